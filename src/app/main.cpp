@@ -1,0 +1,2 @@
+// Kingsroll's entry point.
+int main() { return 0; }

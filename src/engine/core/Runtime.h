@@ -1,0 +1,112 @@
+// The engine at run time: the clock, the scenes and their objects, the scheduler, the tweens and
+// the services, and the frame. One Runtime is current at a time (game code reaches the services
+// through it, as a phone game reaches its platform).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/DataFiles.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Random.h"
+#include "engine/services/Screen.h"
+#include "engine/services/Trace.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweener.h"
+
+namespace engine {
+
+// Steps of the frame that later layers plug into (see Runtime::Tick for the whole order).
+enum class Phase { Input, PointerEvents, Animators, Navigation, Cameras, Render, Count };
+
+class Runtime {
+public:
+    Runtime(std::string dataDirectory, std::uint64_t seed = 1);
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    Time& time() { return time_; }
+    Trace& trace() { return trace_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweener& tweens() { return tweens_; }
+    SceneManager& scenes() { return scenes_; }
+    DataFiles& files() { return files_; }
+    Preferences& prefs() { return prefs_; }
+    Random& random() { return random_; }
+    Screen& screen() { return screen_; }
+    Analytics& analytics() { return analytics_; }
+
+    // Builds the named scene at once (start-up, tests): its objects are created before this returns.
+    void LoadSceneNow(const std::string& name);
+    Scene& ActiveScene() { return *active_; }
+    // The objects that survive scene loads.
+    Scene& PersistentScene() { return *persistent_; }
+
+    // One frame of `deltaTime` seconds (the first frame's is 0, whatever is passed).
+    void Tick(float deltaTime);
+    // Headless: one fixed step of 1/60 s; RunFor steps until `seconds` more have passed.
+    void Step() { Tick(Time::kHeadlessStep); }
+    void RunFor(double seconds);
+    void AddPhaseHandler(Phase phase, std::function<void()> handler);
+
+    // Copies a template (with its components' configured values) under `parent`, or as a root of the
+    // active scene; the copy is created at once when it is active.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Transform* parent, Vec3 position, Quat rotation);
+    // Deferred to the end of the frame; the object reads as gone from then on.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void SurviveLoads(GameObject& object);
+    // Looks in the active scene, then among the surviving objects.
+    GameObject* Find(std::string_view path) const;
+
+    // Creates the waiting components of an object and its active descendants (engine use).
+    void CreateSubtree(GameObject& root);
+    void NotifyDeactivated(GameObject& root);
+    void NotifyEnabledChanged(Component& c, bool enabled);
+
+private:
+    void RunFirstFrames();
+    void RunUpdates();
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void SwitchScene(const std::string& name);
+    void Compact();
+    static std::unique_ptr<GameObject> CopyTree(const GameObject& src, class CloneMap& map,
+                                                std::vector<Component*>& copies);
+
+    Time time_;
+    Trace trace_;
+    Scheduler scheduler_;
+    Tweener tweens_;
+    SceneManager scenes_;
+    DataFiles files_;
+    Preferences prefs_;
+    Random random_;
+    Screen screen_;
+    Analytics analytics_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<Component*> components_;  // created components, in creation order
+    std::vector<Component*> pendingFirstFrame_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> destroyComponentQueue_;
+    std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
+    bool started_ = false;
+    bool compactNeeded_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/services/Analytics.h"
+
+#include "engine/services/DataFiles.h"
+
+namespace engine {
+
+void Analytics::Send(const std::string& event, const Trace::Fields& fields) {
+    Trace::Fields f;
+    f["event"] = event;
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it) f[it.key()] = it.value();
+    if (trace_) trace_->Emit("analytics", f);
+    if (files_ && !sinkFile_.empty()) files_->AppendLines(files_->PersistentDataPath() + "/" + sinkFile_, {f.dump()});
+}
+
+}  // namespace engine

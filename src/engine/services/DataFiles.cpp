@@ -1,0 +1,137 @@
+#include "engine/services/DataFiles.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/services/Trace.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+DataFiles::DataFiles(std::string dataDirectory, Trace* trace) : dir_(std::move(dataDirectory)), trace_(trace) {
+    while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+}
+
+bool DataFiles::EnsureDirectory(std::string* error) const {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (fs::is_directory(dir_, ec)) return true;
+    if (error) *error = "cannot create data directory " + dir_ + (ec ? ": " + ec.message() : "");
+    return false;
+}
+
+std::string DataFiles::Relative(const std::string& path) const {
+    if (path.rfind(dir_ + "/", 0) == 0) return path.substr(dir_.size() + 1);
+    return path;
+}
+
+void DataFiles::Traced(const char* ev, const std::string& path, int lines) const {
+    if (!trace_) return;
+    Trace::Fields f;
+    f["file"] = Relative(path);
+    if (lines >= 0) f["lines"] = lines;
+    trace_->Emit(ev, f);
+}
+
+bool DataFiles::Exists(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+void DataFiles::Delete(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return;
+    if (fs::remove(path, ec)) {
+        Traced("file_deleted", path, -1);
+        if (onWrite_) onWrite_();
+    } else {
+        lastError_ = "cannot delete " + path + ": " + ec.message();
+    }
+}
+
+std::optional<std::string> DataFiles::ReadText(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<std::vector<std::string>> DataFiles::ReadAllLines(const std::string& path) const {
+    if (!Exists(path)) return std::nullopt;
+    auto text = ReadText(path);
+    if (!text) return std::nullopt;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool DataFiles::AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        lastError_ = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    for (auto& l : lines) {
+        ok = ok && std::fwrite(l.data(), 1, l.size(), f) == l.size();
+        ok = ok && std::fputc('\n', f) != EOF;
+    }
+    ok = std::fflush(f) == 0 && ok;
+    std::fclose(f);
+    if (!ok) lastError_ = "cannot write " + path;
+    Traced("file_written", path, static_cast<int>(lines.size()));
+    if (onWrite_) onWrite_();
+    return ok;
+}
+
+bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bool traced) {
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        lastError_ = "cannot write " + tmp + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        lastError_ = "cannot replace " + path + ": " + std::strerror(errno);
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (traced) {
+        int lines = 0;
+        for (char c : text) lines += c == '\n';
+        Traced("file_written", path, lines);
+    }
+    if (onWrite_) onWrite_();
+    return true;
+}
+
+bool DataFiles::ReplaceAllLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (auto& l : lines) {
+        text += l;
+        text += '\n';
+    }
+    return ReplaceText(path, text);
+}
+
+}  // namespace engine

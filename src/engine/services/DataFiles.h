@@ -1,0 +1,51 @@
+// Files in the game's persistent data directory. Paths are full paths (the directory joined with
+// a file name), as the savers build them. Writes report to the trace ("file_written",
+// "file_deleted") by the file's name relative to the data directory.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Trace;
+
+class DataFiles {
+public:
+    DataFiles(std::string dataDirectory, Trace* trace);
+
+    // The directory, without a trailing separator.
+    const std::string& PersistentDataPath() const { return dir_; }
+    // Creates the directory if needed; false (with `error` set) if it cannot be made.
+    bool EnsureDirectory(std::string* error = nullptr) const;
+
+    bool Exists(const std::string& path) const;
+    void Delete(const std::string& path);
+    // Every line, in order, without line ends; nothing when the file does not exist.
+    std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
+    // Appends each string as one line ended by a line feed, creating the file if needed.
+    bool AppendLines(const std::string& path, const std::vector<std::string>& lines);
+    // Writes the lines to a temporary file beside `path`, flushes it to the disk and renames it
+    // over `path`: a crash leaves either the old file or the new one, never a part of either.
+    bool ReplaceAllLines(const std::string& path, const std::vector<std::string>& lines);
+    bool ReplaceText(const std::string& path, const std::string& text, bool traced = true);
+    std::optional<std::string> ReadText(const std::string& path) const;
+
+    // The last error, for messages ("cannot write …: reason").
+    const std::string& LastError() const { return lastError_; }
+    // Called after every write (the web build syncs its browser storage here).
+    void SetOnWrite(std::function<void()> fn) { onWrite_ = std::move(fn); }
+
+private:
+    std::string Relative(const std::string& path) const;
+    void Traced(const char* ev, const std::string& path, int lines) const;
+
+    std::string dir_;
+    Trace* trace_;
+    std::string lastError_;
+    std::function<void()> onWrite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Where the tests find the game's assets and binary.
