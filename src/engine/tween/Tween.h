@@ -54,6 +54,33 @@ private:
     std::function<void()> onComplete_;
 };
 
-using TweenRef = std::shared_ptr<Tween>;
+// A shared hold on a tween that chains its settings: tweens.Move(t, to, 1).SetEase(Ease::Linear).OnComplete(...)
+class TweenRef {
+public:
+    TweenRef() = default;
+    explicit TweenRef(std::shared_ptr<Tween> t) : t_(std::move(t)) {}
+    TweenRef& SetEase(Ease e) {
+        t_->SetEase(e);
+        return *this;
+    }
+    TweenRef& SetDelay(float s) {
+        t_->SetDelay(s);
+        return *this;
+    }
+    TweenRef& OnUpdate(std::function<void()> fn) {
+        t_->OnUpdate(std::move(fn));
+        return *this;
+    }
+    TweenRef& OnComplete(std::function<void()> fn) {
+        t_->OnComplete(std::move(fn));
+        return *this;
+    }
+    Tween* operator->() const { return t_.get(); }
+    explicit operator bool() const { return static_cast<bool>(t_); }
+    const std::shared_ptr<Tween>& shared() const { return t_; }
+
+private:
+    std::shared_ptr<Tween> t_;
+};
 
 }  // namespace engine

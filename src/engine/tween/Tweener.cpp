@@ -35,7 +35,7 @@ TweenRef Tweener::Add(const Living& target, float duration, std::function<void(f
     t->duration_ = std::max(0.0f, duration);
     t->apply_ = std::move(apply);
     tweens_.push_back(t);
-    return t;
+    return TweenRef(t);
 }
 
 TweenRef Tweener::Move(Transform& tr, Vec3 to, float d) {
@@ -141,20 +141,20 @@ int Tweener::KillAll(bool complete) {
 }
 
 bool Tweener::IsTweening(const Living& target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const TweenRef& t) {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::shared_ptr<Tween>& t) {
         return t->targetKey_ == &target && t->IsActive() && t->targetLife_->alive;
     });
 }
 
 size_t Tweener::ActiveCount() const {
-    return std::count_if(tweens_.begin(), tweens_.end(), [](const TweenRef& t) { return t->IsActive(); });
+    return std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& t) { return t->IsActive(); });
 }
 
 void Tweener::Update(float dt) {
     // Tweens made by a callback during this step start moving in the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
-        TweenRef t = tweens_[i];
+        std::shared_ptr<Tween> t = tweens_[i];
         if (!t->IsActive()) continue;
         if (!t->targetLife_->alive) {
             t->killed_ = true;
@@ -171,7 +171,7 @@ void Tweener::Update(float dt) {
         if (t->apply_) t->apply_(ApplyEase(t->ease_, p));
         if (t->onUpdate_) t->onUpdate_();
     }
-    std::erase_if(tweens_, [](const TweenRef& t) { return !t->IsActive(); });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 
 }  // namespace engine

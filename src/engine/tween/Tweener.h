@@ -41,7 +41,7 @@ public:
 private:
     TweenRef Add(const Living& target, float duration, std::function<void(float)> apply);
     void Complete(Tween& t);
-    std::vector<TweenRef> tweens_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
 };
 
 }  // namespace engine

@@ -1,0 +1,111 @@
+// The engine's services: random numbers, preferences and data files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/services/DataFiles.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Random.h"
+#include "engine/services/Trace.h"
+#include "support/TempDataDir.h"
+
+using namespace engine;
+
+TEST(RandomTest, SameSeedSameNumbersAndEveryValueOfTheRangeComesUp) {
+    Random a(42), b(42);
+    int counts[4] = {};
+    for (int i = 0; i < 4000; ++i) {
+        int v = a.Range(3, 7);
+        ASSERT_EQ(v, b.Range(3, 7));
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        ++counts[v - 3];
+    }
+    for (int c : counts) EXPECT_GT(c, 850);
+    EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its minimum";
+    for (int i = 0; i < 1000; ++i) {
+        float f = a.Range(0.95f, 1.05f);
+        ASSERT_GE(f, 0.95f);
+        ASSERT_LE(f, 1.05f);
+    }
+    EXPECT_EQ(a.Range(1.0f, 1.0f), 1.0f);
+}
+
+TEST(PreferencesTest, WritesGoThroughAtOnceAndReloadAfterARestart) {
+    test::TempDataDir dir;
+    Time time;
+    Trace trace(time);
+    trace.SetCapture(true);
+    DataFiles files(dir.str(), &trace);
+    {
+        Preferences p(files, &trace);
+        EXPECT_EQ(p.GetInt("LevelIndex"), 0);
+        EXPECT_EQ(p.GetInt("ThemeSong", -1), -1);
+        EXPECT_EQ(p.GetFloat("MoneyAmount"), 0.0f);
+        p.SetInt("LevelIndex", 2);
+        p.SetFloat("MoneyAmount", 12.5f);
+    }
+    Preferences again(files, &trace);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("LevelIndex"), 2);
+    EXPECT_EQ(again.GetFloat("MoneyAmount"), 12.5f);
+    EXPECT_EQ(again.GetInt("MoneyAmount", 7), 7) << "a float key is no int";
+    auto sets = trace.Events("pref_set");
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0]["key"], "LevelIndex");
+    EXPECT_EQ(sets[0]["value"], 2);
+    EXPECT_EQ(sets[1]["value"], 12.5);
+}
+
+TEST(PreferencesTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+    test::TempDataDir dir;
+    DataFiles files(dir.str(), nullptr);
+    std::ofstream(dir.File("preferences.json")) << "{\"ints\": {\"LevelIndex\": 3";
+    Preferences p(files, nullptr);
+    std::string message;
+    EXPECT_FALSE(p.Load(&message));
+    EXPECT_NE(message.find("preferences.json"), std::string::npos);
+    EXPECT_EQ(p.GetInt("LevelIndex"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("preferences.json.broken")));
+}
+
+TEST(DataFilesTest, ReadAppendDeleteAndAtomicReplace) {
+    test::TempDataDir dir;
+    Time time;
+    Trace trace(time);
+    trace.SetCapture(true);
+    DataFiles files(dir.str(), &trace);
+    std::string path = files.PersistentDataPath() + "/ArmyData.json";
+    EXPECT_FALSE(files.ReadAllLines(path).has_value());
+    files.AppendLines(path, {"{\"a\":1}", "{\"a\":2}"});
+    EXPECT_EQ(*files.ReadAllLines(path), (std::vector<std::string>{"{\"a\":1}", "{\"a\":2}"}));
+    // A leftover temporary file from a crash does not matter; the replace is whole.
+    std::ofstream(path + ".tmp") << "half a li";
+    EXPECT_TRUE(files.ReplaceAllLines(path, {"{\"b\":3}"}));
+    EXPECT_EQ(*files.ReadAllLines(path), std::vector<std::string>{"{\"b\":3}"});
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(files.ReplaceAllLines(path, {}));
+    EXPECT_TRUE(files.Exists(path));
+    EXPECT_TRUE(files.ReadAllLines(path)->empty());
+    files.Delete(path);
+    files.Delete(path);  // nothing to delete: nothing happens
+    EXPECT_FALSE(files.Exists(path));
+    auto written = trace.Events("file_written");
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0]["file"], "ArmyData.json");
+    EXPECT_EQ(written[0]["lines"], 2);
+    EXPECT_EQ(trace.Events("file_deleted").size(), 1u);
+}
+
+TEST(DataFilesTest, FailedReplaceLeavesTheOldFile) {
+    test::TempDataDir dir;
+    DataFiles files(dir.str(), nullptr);
+    std::string path = dir.File("UpgradeData.json");
+    files.ReplaceAllLines(path, {"old"});
+    // The temporary name is taken by a directory, so the new content cannot be written.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(files.ReplaceAllLines(path, {"new"}));
+    EXPECT_EQ(*files.ReadAllLines(path), std::vector<std::string>{"old"});
+    EXPECT_FALSE(files.LastError().empty());
+}
