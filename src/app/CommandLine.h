@@ -1,0 +1,38 @@
+// The command line of the game:
+//   kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]
+//             [--replay FILE] [--record FILE] [--screenshot FILE] [--assets DIR]
+//   kingsroll --check-config [DIR]
+//   kingsroll --help | --version
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    enum class Mode { Play, CheckConfig, Help, Version } mode = Mode::Play;
+    bool headless = false;
+    std::optional<double> seconds;  // game seconds to run, then leave
+    std::uint64_t seed = 1;
+    std::string dataDir;       // empty: the platform's default
+    std::string traceFile;     // "-" for standard output
+    std::string replayFile;
+    std::string recordFile;
+    std::string screenshotFile;
+    std::string assetsDir;     // empty: found beside the binary or in the source tree
+    std::string checkConfigDir;
+};
+
+// Fills `out`; false with `error` set on an unknown flag or a bad value.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string Usage();
+
+// $XDG_DATA_HOME/kingsroll, or ~/.local/share/kingsroll.
+std::string DefaultDataDir();
+// The assets folder: --assets, else "assets" beside the binary or one level up, else the source tree's.
+std::string FindAssetsDir(const std::string& requested, const std::string& argv0);
+
+}  // namespace app

@@ -1,0 +1,11 @@
+// The main menu: its layout and the battle state that survives scene loads.
+#include "scenes/SceneAssets.h"
+#include "scenes/SceneBuilders.h"
+
+namespace scenes {
+
+void BuildMainMenu(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
+    BuildLayout(scene, assets, errors);
+}
+
+}  // namespace scenes

@@ -1,0 +1,34 @@
+#include "scenes/SceneAssets.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/Layout.h"
+#include "scenes/SceneBuilders.h"
+
+namespace scenes {
+
+std::string SceneAssets::LayoutPath(const std::string& scene) const {
+    return assetsDir_ + "/scenes/" + scene + ".json";
+}
+
+bool SceneAssets::Load(const std::string& assetsDir, std::vector<std::string>& errors) {
+    assetsDir_ = assetsDir;
+    size_t before = errors.size();
+    for (const char* scene : SceneNames()) {
+        nlohmann::json j;
+        std::string error;
+        if (!engine::Layout::LoadFile(LayoutPath(scene), j, error)) {
+            errors.push_back(error);
+            continue;
+        }
+        layouts_[scene] = std::move(j);
+    }
+    return errors.size() == before;
+}
+
+const nlohmann::json& SceneAssets::SceneLayout(const std::string& scene) const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = layouts_.find(scene);
+    return it == layouts_.end() ? empty : it->second;
+}
+
+}  // namespace scenes
