@@ -1,0 +1,100 @@
+// The records of the save files: their exact lines, reading them back, and lines that are not
+// records (skipped and reported, never a crash).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SaverFixture.h"
+#include "game/persistence/ArmySaver.h"
+#include "game/persistence/DiceStoreSaver.h"
+#include "game/persistence/UpgradeSaver.h"
+
+using namespace game;
+using Army = ArmySaver::ArmySaveData;
+using Dice = DiceStoreSaver::DiceStoreData;
+using Upgrade = UpgradeSaver::UpgradeSaveData;
+
+TEST(SaverRecordTest, LinesAreCompactWithMembersInFieldOrder) {
+    EXPECT_EQ(Army(3, {1.5f, 0.0f, -2.0f}).ToJSON(), R"({"soldierType":3,"soldierPosition":{"x":1.5,"y":0,"z":-2}})");
+    EXPECT_EQ(Dice(4, 1).ToJSON(), R"({"diceNumber":4,"slotIndex":1})");
+    EXPECT_EQ(Upgrade(2, 100.0f, 0.1f, 12.5f, 1.0f).ToJSON(),
+              R"({"soldierType":2,"healthAmount":100,"armourAmount":0.1,"damageAmount":12.5,"attackSpeed":1})");
+    EXPECT_EQ(Army(25, {-0.3f, 1e-7f, 3.4e38f}).ToJSON(),
+              R"({"soldierType":25,"soldierPosition":{"x":-0.3,"y":1e-07,"z":3.4e+38}})");
+}
+
+TEST(SaverRecordTest, EveryRecordReadsBackAsTheSameValues) {
+    test::SaverFixture f;  // a line that did not read back would show in the trace
+    for (float v : {0.0f, 0.1f, 1.0f / 3.0f, -0.75f, 1e-7f, 123456.79f, 16777216.0f, 3.4e38f, -1e30f}) {
+        Army a(7, {v, -v, v * 0.5f});
+        EXPECT_EQ(Army::CreateFromJSON(a.ToJSON()), a) << a.ToJSON();
+        Upgrade u(1, v, v / 3, -v, v * 0.25f);
+        EXPECT_EQ(Upgrade::CreateFromJSON(u.ToJSON()), u) << u.ToJSON();
+    }
+    for (int n : {0, -1, 2147483647, -2147483647 - 1}) {
+        Dice d(n, -n - 1);
+        EXPECT_EQ(Dice::CreateFromJSON(d.ToJSON()), d) << d.ToJSON();
+    }
+    // Another writer's spacing, whole floats written with decimals, extra members and another order.
+    EXPECT_EQ(Army::CreateFromJSON(R"({ "soldierPosition": {"z": -2.0, "x": 1.5, "y": 0.0}, "soldierType": 3, "v": 1 })"),
+              Army(3, {1.5f, 0.0f, -2.0f}));
+    EXPECT_TRUE(f.rt.trace().Events("save_line_skipped").empty());
+}
+
+TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAndReason) {
+    struct Case {
+        const char* file;
+        bool (*parses)(const std::string&, int);
+        const char* line;
+        const char* reason;
+    };
+    auto army = [](const std::string& s, int n) { return Army::CreateFromJSON(s, n).has_value(); };
+    auto dice = [](const std::string& s, int n) { return Dice::CreateFromJSON(s, n).has_value(); };
+    auto upgrade = [](const std::string& s, int n) { return Upgrade::CreateFromJSON(s, n).has_value(); };
+    const Case cases[] = {
+        {"DiceStoreData.json", dice, R"({"diceNumber":4,"slot)", "not a JSON object"},
+        {"DiceStoreData.json", dice, "", "not a JSON object"},
+        {"DiceStoreData.json", dice, "[4,1]", "not a JSON object"},
+        {"DiceStoreData.json", dice, "null", "not a JSON object"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":4})", "\"slotIndex\" is missing"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":4,"slotIndex":"1"})", "\"slotIndex\" is not a 32-bit whole"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":4,"slotIndex":1.5})", "\"slotIndex\" is not a 32-bit whole"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":4294967296,"slotIndex":1})", "\"diceNumber\" is not a 32-bit"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":-2147483649,"slotIndex":1})", "\"diceNumber\" is not a 32-bit"},
+        {"ArmyData.json", army, R"({"soldierType":3})", "\"soldierPosition\" is missing"},
+        {"ArmyData.json", army, R"({"soldierType":3,"soldierPosition":{"x":1,"y":0}})", "\"soldierPosition.z\" is missing"},
+        {"ArmyData.json", army, R"({"soldierType":3,"soldierPosition":[1,0,2]})", "\"soldierPosition\" is not a position"},
+        {"ArmyData.json", army, R"({"soldierType":3,"soldierPosition":{"x":1,"y":null,"z":2}})",
+         "\"soldierPosition.y\" is not a single-precision"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":"100","armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "\"healthAmount\" is not a single-precision"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":1e39,"armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "\"healthAmount\" is not a single-precision"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":true,"damageAmount":1,"attackSpeed":1})",
+         "\"armourAmount\" is not a single-precision"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1})",
+         "\"attackSpeed\" is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::SaverFixture f;
+        EXPECT_FALSE(c.parses(c.line, 7));
+        EXPECT_FALSE(c.parses(c.line, 0));
+        auto skipped = f.rt.trace().Events("save_line_skipped");
+        ASSERT_EQ(skipped.size(), 2u) << "one report per reading";
+        EXPECT_EQ(skipped[0]["file"], c.file);
+        EXPECT_EQ(skipped[0]["line"], 7);
+        EXPECT_EQ(skipped[1]["line"], c.line) << "without a line number the report shows the text";
+        EXPECT_NE(skipped[0]["reason"].get<std::string>().find(c.reason), std::string::npos) << skipped[0]["reason"];
+    }
+}
+
+TEST(SaverRecordTest, ParsingAFileSkipsTheLinesThatAreNoRecords) {
+    test::SaverFixture f;
+    std::vector<std::string> lines = {Dice(4, 1).ToJSON(), "{\"diceNum", "", Dice(6, 0).ToJSON()};
+    EXPECT_EQ(LineSaver::ParseLines<Dice>(lines), (std::vector<Dice>{Dice(4, 1), Dice(6, 0)}));
+    auto skipped = f.rt.trace().Events("save_line_skipped");
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0]["line"], 2);
+    EXPECT_EQ(skipped[1]["line"], 3);
+}
