@@ -1,0 +1,48 @@
+// The checks that need more than one record or file: that every turn index a level reaches has
+// its cards and dice, that cards sit at their own positions and fit the puzzle panel, that every
+// monster kind a wave spawns has its pool filled, that every recruited kind has a soldier entry,
+// that every country has a level, and that named templates exist.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/config/ConfigFaults.h"
+#include "game/config/ConfigPaths.h"
+#include "game/config/ConfigRecordReader.h"
+#include "game/config/GameConfig.h"
+
+namespace game {
+
+class ConfigValidator {
+public:
+    // Whether a template of a kind ("boss", "soldier") and name exists.
+    using TemplateExists = std::function<bool(std::string_view kind, std::string_view name)>;
+
+    // Without `templateExists` a template name only has to be non-empty.
+    ConfigValidator(const ConfigPaths& paths, ConfigFaults& faults, TemplateExists templateExists = {});
+
+    void CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount);
+    // A level whose assets could not be loaded is checked only as far as they are there.
+    void CheckLevel(std::size_t levelIndex, const LevelData::InnerLevelData& level,
+                    const ConfigRecordReader::LevelAssetNames& names);
+    void CheckEnemyWaveData(const std::string& name, const EnemyWaveData& data);
+    // `cardPlaces` 0 or `soldierData` null skip the checks that need them.
+    void CheckCardData(const std::string& name, const CardData& data, int cardPlaces, const SoldierData* soldierData);
+    void CheckSoldierData(const SoldierData& data);
+
+private:
+    // A list of `have` entries where the level needs `need`, one per turn index.
+    void CheckTurnCoverage(const std::string& file, std::string_view listName, std::size_t have, std::size_t levelIndex,
+                           const std::string& waveDataName, const EnemyWaveData& waves);
+    void CheckTemplate(const std::string& file, const std::string& path, std::string_view kind,
+                       const std::string& name);
+
+    const ConfigPaths& paths_;
+    ConfigFaults& faults_;
+    TemplateExists templateExists_;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// Number ranges of configured values.
+#include "game/config/NumberLimits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+std::string Text(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+NumberLimits NumberLimits::AtLeast(double min) {
+    NumberLimits l;
+    l.min_ = min;
+    return l;
+}
+
+NumberLimits NumberLimits::Above(double min) {
+    NumberLimits l;
+    l.min_ = min;
+    l.minExclusive_ = true;
+    return l;
+}
+
+NumberLimits NumberLimits::Between(double min, double max) {
+    NumberLimits l;
+    l.min_ = min;
+    l.max_ = max;
+    return l;
+}
+
+std::optional<std::string> NumberLimits::Violation(double value) const {
+    const bool tooSmall = minExclusive_ ? !(value > min_) : !(value >= min_);
+    const bool tooBig = !(value <= max_);
+    if (!tooSmall && !tooBig) return std::nullopt;
+    if (std::isfinite(max_)) return "must be from " + Text(min_) + " to " + Text(max_);
+    if (minExclusive_) return "must be more than " + Text(min_);
+    return "must be at least " + Text(min_);
+}
+
+}  // namespace game
