@@ -1,5 +1,6 @@
 #include "engine/services/DataFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,6 +86,7 @@ bool DataFiles::AppendLines(const std::string& path, const std::vector<std::stri
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) {
         lastError_ = "cannot write " + path + ": " + std::strerror(errno);
+        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
         return false;
     }
     bool ok = true;
@@ -94,7 +96,11 @@ bool DataFiles::AppendLines(const std::string& path, const std::vector<std::stri
     }
     ok = std::fflush(f) == 0 && ok;
     std::fclose(f);
-    if (!ok) lastError_ = "cannot write " + path;
+    if (!ok) {
+        lastError_ = "cannot write " + path;
+        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+        return false;
+    }
     Traced("file_written", path, static_cast<int>(lines.size()));
     if (onWrite_) onWrite_();
     return ok;
@@ -105,6 +111,7 @@ bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bo
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
         lastError_ = "cannot write " + tmp + ": " + std::strerror(errno);
+        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -114,7 +121,13 @@ bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bo
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         lastError_ = "cannot replace " + path + ": " + std::strerror(errno);
         std::remove(tmp.c_str());
+        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
         return false;
+    }
+    // The rename itself reaches the disk only with its directory.
+    if (int dirFd = ::open(fs::path(path).parent_path().c_str(), O_RDONLY); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     if (traced) {
         int lines = 0;
