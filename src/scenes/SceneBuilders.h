@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "scenes/SceneAssets.h"
 
 namespace engine {
 class Runtime;
@@ -14,7 +15,6 @@ class Runtime;
 
 namespace scenes {
 
-class SceneAssets;
 
 // LoadingScene, MainMenu and GameScene.
 const std::vector<const char*>& SceneNames();
