@@ -1,14 +1,61 @@
-// Input scripts and recordings: not yet wired to a pointer layer.
+// Input scripts and recordings for the command line: --replay FILE plays a script into the pointer,
+// --record FILE writes the run's pointer events in the same format (see docs/automation.md).
 #include "app/Automation.h"
 
-namespace app {
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
 
-bool AttachAutomation(engine::Runtime&, const AutomationOptions& options, std::string* error) {
-    if (options.replayFile.empty() && options.recordFile.empty()) return true;
-    if (error) *error = "input scripts are not supported yet";
-    return false;
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+
+namespace app {
+namespace {
+std::shared_ptr<engine::ScriptPlayer> g_player;
+std::shared_ptr<engine::InputRecorder> g_recorder;
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::exists(b, ec) && std::filesystem::equivalent(a, b, ec);
+}
+}  // namespace
+
+bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options, std::string* error) {
+    DetachAutomation();
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    std::vector<engine::InputScript::Item> items;
+    if (!options.replayFile.empty()) {
+        std::ifstream in(options.replayFile);
+        if (!in) return fail(options.replayFile + ": cannot be read (missing?)");
+        std::string why;
+        if (!engine::InputScript::Parse(in, options.replayFile, items, why)) return fail(why);
+    }
+    std::unique_ptr<std::ofstream> out;
+    if (!options.recordFile.empty()) {
+        // Recording over the script being played would destroy it.
+        if (!options.replayFile.empty() && SameFile(options.replayFile, options.recordFile))
+            return fail(options.recordFile + ": is the script being replayed; record to another file");
+        out = std::make_unique<std::ofstream>(options.recordFile, std::ios::out | std::ios::trunc);
+        if (!*out) return fail(options.recordFile + ": cannot be written");
+    }
+    if (!options.replayFile.empty()) {
+        std::string file = options.replayFile;
+        g_player = engine::ScriptPlayer::Start(runtime, std::move(items), [file](const std::string& warning) {
+            std::cerr << file << ": " << warning << '\n';
+        });
+    }
+    if (out) g_recorder = engine::InputRecorder::Start(runtime, std::move(out));
+    return true;
 }
 
-void DetachAutomation() {}
+void DetachAutomation() {
+    g_player.reset();
+    g_recorder.reset();  // closes (and flushes) the recording
+}
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/RectTransform.h"
 #include "engine/scene/CloneMap.h"
 
@@ -20,6 +21,8 @@ Runtime::Runtime(std::string dataDirectory, std::uint64_t seed)
       random_(seed),
       screen_(&trace_),
       analytics_(&trace_, &files_),
+      audio_(std::make_unique<RecordingAudioDevice>(&trace_, time_)),
+      haptics_(std::make_unique<HapticsDevice>(&trace_)),
       active_(std::make_unique<Scene>("", *this)),
       persistent_(std::make_unique<Scene>("(survives loads)", *this)),
       previous_(g_current) {
@@ -41,6 +44,14 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 Runtime* Runtime::CurrentOrNull() { return g_current; }
+
+void Runtime::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    if (device) audio_ = std::move(device);
+}
+
+void Runtime::SetHapticsDevice(std::unique_ptr<HapticsDevice> device) {
+    if (device) haptics_ = std::move(device);
+}
 
 void Runtime::AddPhaseHandler(Phase phase, std::function<void()> handler) {
     phases_[static_cast<int>(phase)].push_back(std::move(handler));
@@ -70,7 +81,12 @@ void Runtime::Tick(float deltaTime) {
         time_.time += deltaTime;
     }
     auto run = [this](Phase p) {
-        for (auto& h : phases_[static_cast<int>(p)]) h();
+        // By index and on a copy: a handler may add handlers (a layer made on first use).
+        auto& handlers = phases_[static_cast<int>(p)];
+        for (size_t i = 0; i < handlers.size(); ++i) {
+            auto handler = handlers[i];
+            handler();
+        }
     };
     run(Phase::Input);
     run(Phase::PointerEvents);

@@ -7,9 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/haptics/HapticsDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
@@ -46,6 +50,12 @@ public:
     Random& random() { return random_; }
     Screen& screen() { return screen_; }
     Analytics& analytics() { return analytics_; }
+    // Sound and vibration: the recording devices unless a platform sets its own. Set a device before
+    // the scenes are loaded: the sources made on the old device are gone with it.
+    AudioDevice& audio() { return *audio_; }
+    HapticsDevice& haptics() { return *haptics_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+    void SetHapticsDevice(std::unique_ptr<HapticsDevice> device);
 
     // Builds the named scene at once (start-up, tests): its objects are created before this returns.
     void LoadSceneNow(const std::string& name);
@@ -59,6 +69,19 @@ public:
     void Step() { Tick(Time::kHeadlessStep); }
     void RunFor(double seconds);
     void AddPhaseHandler(Phase phase, std::function<void()> handler);
+
+    // The per-run state of an engine layer above the core (pointer, animators, agents, cameras):
+    // made on first use as T(Runtime&), destroyed with the runtime after its scenes.
+    template <class T>
+    T& Extension() {
+        const std::type_index key(typeid(T));
+        for (auto& e : extensions_)
+            if (e.first == key) return *static_cast<T*>(e.second.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        extensions_.emplace_back(key, std::move(made));
+        return ref;
+    }
 
     // Copies a template (with its components' configured values) under `parent`, or as a root of the
     // active scene; the copy is created at once when it is active.
@@ -96,6 +119,8 @@ private:
     Random random_;
     Screen screen_;
     Analytics analytics_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<HapticsDevice> haptics_;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -107,6 +132,8 @@ private:
     bool started_ = false;
     bool compactNeeded_ = false;
     Runtime* previous_ = nullptr;
+    // Last member: destroyed first, while the services it may use still exist.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
 };
 
 }  // namespace engine

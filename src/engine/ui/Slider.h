@@ -12,8 +12,9 @@ namespace engine {
 class Slider : public ComponentOf<Slider> {
 public:
     Slider() = default;
-    Slider(const Slider& o) : ComponentOf(o), minValue(o.minValue), maxValue(o.maxValue), value_(o.value_),
-                              fillColor(o.fillColor), backgroundColor(o.backgroundColor) {}
+    Slider(const Slider& o)
+        : ComponentOf(o), minValue(o.minValue), maxValue(o.maxValue), fillColor(o.fillColor),
+          backgroundColor(o.backgroundColor), value_(o.value_) {}
 
     float minValue = 0;
     float maxValue = 1;

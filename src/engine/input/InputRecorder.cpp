@@ -1,0 +1,23 @@
+#include "engine/input/InputRecorder.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+std::shared_ptr<InputRecorder> InputRecorder::Start(Runtime& runtime, std::unique_ptr<std::ostream> out) {
+    auto recorder = std::make_shared<InputRecorder>(std::move(out));
+    std::weak_ptr<InputRecorder> weak = recorder;
+    Runtime* rt = &runtime;
+    Pointer::Of(runtime).onApplied.Subscribe([weak, rt](const PointerInput& e) {
+        auto r = weak.lock();
+        if (!r || !r->out_) return;
+        *r->out_ << InputScript::Format(rt->time().time, e) << '\n';
+        r->out_->flush();
+        ++r->lines_;
+    });
+    return recorder;
+}
+
+}  // namespace engine

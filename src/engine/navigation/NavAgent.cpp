@@ -1,0 +1,41 @@
+#include "engine/navigation/NavAgent.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavigationSystem.h"
+
+namespace engine {
+namespace {
+constexpr float kArrivalSlack = 1e-4f;
+}
+
+void NavAgent::OnCreate() { NavigationSystem::Of(runtime()).Register(*this); }
+
+bool NavAgent::SetDestination(Vec3 target) {
+    if (!IsActiveAndEnabled() || !std::isfinite(target.x) || !std::isfinite(target.z)) return false;
+    destination_ = target;
+    hasPath_ = true;
+    return true;
+}
+
+bool NavAgent::Warp(Vec3 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return false;
+    transform().SetPosition(position);
+    hasPath_ = false;
+    velocity_ = {};
+    return true;
+}
+
+float NavAgent::RemainingDistance() const {
+    if (!hasPath_) return 0;
+    Vec3 p = transform().Position();
+    return Vec3{destination_.x - p.x, 0, destination_.z - p.z}.Length();
+}
+
+bool NavAgent::HasArrived() const { return hasPath_ && RemainingDistance() <= stoppingDistance + kArrivalSlack; }
+
+bool NavAgent::IsMoving() const { return IsActiveAndEnabled() && hasPath_ && !isStopped && !HasArrived(); }
+
+}  // namespace engine

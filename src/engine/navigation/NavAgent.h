@@ -1,0 +1,51 @@
+// A walker on the flat battlefield (the y = 0 plane; the object's own height is left as it is).
+// Given a destination it moves straight toward it at `speed`, turns the object toward its travel
+// at up to `angularSpeed`, and stops once within `stoppingDistance`. Moving agents keep `radius`
+// apart from the other agents (agents that stand still are obstacles and are not pushed). The agent
+// reads its position from the object's transform every step, so tweens and game code may move it.
+// Enable and disable it as a component: a disabled agent does not move and forgets its path.
+//
+// In the frame's navigation step, after the tweens.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class NavAgent : public ComponentOf<NavAgent> {
+public:
+    float speed = 3.5f;          // world units per second
+    float angularSpeed = 360;    // degrees per second
+    float stoppingDistance = 0;  // arrival when this near the destination
+    float radius = 0.5f;
+    bool updateRotation = true;  // turn the object toward its travel
+    bool isStopped = false;      // stopped where it is; keeps its destination
+
+    // False, and nothing changes, when the agent is not active and enabled.
+    bool SetDestination(Vec3 target);
+    void ResetPath() { hasPath_ = false; }
+    // Puts the object at `position` at once and forgets the path.
+    bool Warp(Vec3 position);
+
+    bool HasPath() const { return hasPath_; }
+    Vec3 Destination() const { return destination_; }
+    // Distance on the ground from the object to the destination (0 without a path).
+    float RemainingDistance() const;
+    // Has a path and is within stoppingDistance of its end.
+    bool HasArrived() const;
+    // Whether the agent walks this frame: a path, not stopped, not arrived.
+    bool IsMoving() const;
+    Vec3 Velocity() const { return velocity_; }
+
+    void OnCreate() override;
+    void OnDisable() override { hasPath_ = false; velocity_ = {}; }
+
+private:
+    friend class NavigationSystem;
+    bool hasPath_ = false;
+    Vec3 destination_;
+    Vec3 velocity_;
+};
+
+}  // namespace engine
