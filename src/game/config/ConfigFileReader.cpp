@@ -36,6 +36,31 @@ std::string Explanation(const std::string& what) {
     return bracket == std::string::npos ? what : what.substr(bracket + 2);
 }
 
+// The 0-based offset at which lists and objects open more than `limit` levels deep, if they do.
+// Strings are skipped, so brackets inside text do not count.
+std::optional<std::size_t> TooDeep(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ConfigFileReader::Json> ConfigFileReader::Read(const std::string& path, ConfigFaults& faults) {
@@ -63,6 +88,14 @@ std::optional<ConfigFileReader::Json> ConfigFileReader::Read(const std::string& 
 
 std::optional<ConfigFileReader::Json> ConfigFileReader::Parse(const std::string& path, const std::string& text,
                                                                ConfigFaults& faults) {
+    // The JSON library copies nested values recursively, so a file nested thousands of levels deep
+    // would exhaust the stack. Configuration files nest a few levels only.
+    if (auto at = TooDeep(text, MaxNesting)) {
+        auto [line, column] = LineAndColumn(text, *at);
+        faults.AddAt(path, line, column,
+                     "broken JSON: lists and objects nested more than " + std::to_string(MaxNesting) + " levels deep");
+        return std::nullopt;
+    }
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {

@@ -14,6 +14,9 @@ class ConfigFileReader {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Deeper nesting of lists and objects is refused as broken.
+    static constexpr int MaxNesting = 64;
+
     // The document, or nothing with the fault added to `faults`.
     static std::optional<Json> Read(const std::string& path, ConfigFaults& faults);
     // Parses `text` as the contents of `path` (which only names it in messages).

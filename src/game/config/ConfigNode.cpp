@@ -40,9 +40,16 @@ bool ConfigNode::Expect(bool ok, const std::string& mustBe) const {
 
 std::string ConfigNode::Shown() const {
     if (!value_) return "nothing";
+    // Lists and objects by their kind: they may be large or deeply nested.
+    if (value_->is_array()) return "a list";
+    if (value_->is_object()) return "an object";
     std::string s = value_->dump(-1, ' ', false, Json::error_handler_t::replace);
     constexpr std::size_t limit = 40;
-    if (s.size() > limit) s = s.substr(0, limit - 3) + "...";
+    if (s.size() > limit) {
+        std::size_t cut = limit - 3;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        s = s.substr(0, cut) + "...";
+    }
     return s;
 }
 

@@ -240,7 +240,7 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
         {"no card places", [&](auto& fx) { fx[levels]["cardPlaces"] = 0; }, "config/LevelData.json", "cardPlaces",
          "is 0, must be at least 1"},
         {"a file that is a list", [&](auto& fx) { fx[levels] = Json::array({1, 2}); }, "config/LevelData.json", "",
-         "is [1,2], must be an object"},
+         "is a list, must be an object"},
         {"a missing file", [&](auto& fx) { fx.files.erase("config/UpgradeData.json"); }, "config/UpgradeData.json", "",
          "file is missing"},
     };
@@ -272,6 +272,29 @@ TEST(ConfigLoadTest, BrokenJsonNamesTheLineAndColumn) {
     result = fx.Load();
     ASSERT_EQ(result.faults.size(), 1u) << Joined(result.faults);
     EXPECT_NE(result.faults[0].find("LevelData.json:1:1: broken JSON"), std::string::npos) << result.faults[0];
+}
+
+TEST(ConfigLoadTest, DeepNestingIsRefusedNotACrash) {
+    // Nested lists and objects beside other fields would make the JSON library copy them
+    // recursively; a file nested far deeper than any record is refused before parsing.
+    ConfigFixture fx;
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\": ";
+    deep += "1";
+    for (int i = 0; i < 100000; ++i) deep += "}";
+    fx.files.erase("config/UpgradeData.json");
+    fx.rawTexts["config/UpgradeData.json"] =
+        "{\"upgradeInfos\": [{\"type\": " + deep + ", \"icon\": \"[{\", \"amount\": 1, \"price\": 1}]}";
+    auto result = fx.Load();
+    ASSERT_EQ(result.faults.size(), 1u) << Joined(result.faults);
+    // Three levels open in the first 27 characters; the 62nd {"a": (6 characters each) opens the 65th.
+    EXPECT_EQ(result.faults[0], fx.Path("config/UpgradeData.json") +
+                                    ":1:394: broken JSON: lists and objects nested more than 64 levels deep");
+
+    // Brackets inside text do not count.
+    ConfigFixture ok;
+    ok["config/TutorialMessageData.json"]["messages"][0]["message"] = std::string(200, '[');
+    EXPECT_TRUE(ok.Load().Ok());
 }
 
 TEST(ConfigLoadTest, EveryFaultOfOneRunIsReported) {
