@@ -1,0 +1,103 @@
+// The audio service: clips by name and sources added at run time, each with a clip, a volume, a
+// pitch, a loop flag, a mute flag and an output group, that play and stop. This class keeps every
+// source's settings and reports to the trace ("sound" on every play, "sound_stopped",
+// "sound_muted"); a backend (the recording device headless, OpenAL in a window) turns them into
+// sound through the hooks below.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class Trace;
+
+using AudioSourceId = int;
+
+// What a source is set to. `label` is how the trace names the sound (the game's kind of sound);
+// volume and pitch are kept as asked, the backend limits what it cannot play.
+struct AudioSourceState {
+    std::string clip;
+    std::string label;
+    std::string group;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool mute = false;
+};
+
+class AudioDevice {
+public:
+    explicit AudioDevice(Trace* trace) : trace_(trace), serial_(++lastSerial_) {}
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    virtual ~AudioDevice() = default;
+
+    // Tells one device from another, also from a later device made at the same address.
+    unsigned long long Serial() const { return serial_; }
+
+    // ---- Clips ----
+    // Adds a clip under its name, replacing one of the same name.
+    void AddClip(AudioClip clip);
+    const AudioClip* FindClip(const std::string& name) const;
+    bool HasClip(const std::string& name) const { return FindClip(name) != nullptr; }
+    std::vector<std::string> ClipNames() const;
+
+    // ---- Sources ----
+    // A new source with these settings.
+    AudioSourceId AddSource(const AudioSourceState& settings = {});
+    // Stops the source and forgets it; its id is never given out again.
+    void RemoveSource(AudioSourceId id);
+    bool HasSource(AudioSourceId id) const { return sources_.count(id) != 0; }
+    size_t SourceCount() const { return sources_.size(); }
+    const AudioSourceState* Source(AudioSourceId id) const;
+
+    void SetClip(AudioSourceId id, const std::string& clip);
+    void SetLabel(AudioSourceId id, const std::string& label);
+    void SetGroup(AudioSourceId id, const std::string& group);
+    void SetVolume(AudioSourceId id, float volume);
+    void SetPitch(AudioSourceId id, float pitch);
+    void SetLoop(AudioSourceId id, bool loop);
+    // A muted source goes on playing, silently.
+    void SetMute(AudioSourceId id, bool mute);
+    // Plays the clip from its start, also when the source is playing already.
+    void Play(AudioSourceId id);
+    void Stop(AudioSourceId id);
+    bool IsPlaying(AudioSourceId id) const;
+
+    // ---- Output groups ----
+    // Every source routed to the group is heard at its own volume times the group's (1 unless set).
+    void SetGroupVolume(const std::string& group, float volume);
+    float GroupVolume(const std::string& group) const;
+    // How loud a source is heard: 0 when muted, its volume times its group's otherwise.
+    float HeardVolume(const AudioSourceState& source) const;
+
+protected:
+    // Backend hooks, called after the settings have changed.
+    virtual void OnClipAdded(const AudioClip&) {}
+    virtual void OnSourceRemoved(AudioSourceId) {}
+    // Volume, pitch, loop, mute, clip or the group's volume changed.
+    virtual void OnSourceChanged(AudioSourceId, const AudioSourceState&) {}
+    virtual void OnPlay(AudioSourceId id, const AudioSourceState& source) = 0;
+    virtual void OnStop(AudioSourceId id) = 0;
+    virtual bool OnIsPlaying(AudioSourceId id, const AudioSourceState& source) const = 0;
+
+    const std::map<AudioSourceId, AudioSourceState>& Sources() const { return sources_; }
+
+private:
+    AudioSourceState* Find(AudioSourceId id);
+
+    Trace* trace_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::map<AudioSourceId, AudioSourceState> sources_;
+    std::map<std::string, float> groupVolumes_;
+    AudioSourceId nextId_ = 1;
+    unsigned long long serial_;
+    static inline unsigned long long lastSerial_ = 0;
+};
+
+}  // namespace engine
