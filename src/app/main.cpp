@@ -1,2 +1,58 @@
-// Kingsroll's entry point.
-int main() { return 0; }
+// Kingsroll's entry point: reads the command line, then checks the configuration, or runs the game
+// headless (fixed steps, trace) or in its window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "game/config/ConfigCheck.h"
+#include "scenes/SceneAssets.h"
+#include "scenes/SceneBuilders.h"
+
+namespace {
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+int CheckConfigCommand(const app::Options& options, const std::string& assetsDir) {
+    std::string dir = options.checkConfigDir.empty() ? assetsDir + "/config" : options.checkConfigDir;
+    int code = game::CheckConfig(dir, std::cout, std::cerr);
+    if (options.checkConfigDir.empty()) {
+        // The shipped assets: the scene layouts are checked too.
+        scenes::SceneAssets scenes;
+        std::vector<std::string> faults;
+        if (scenes.Load(assetsDir, faults)) scenes::CheckScenes(scenes, app::DefaultDataDir(), faults);
+        for (auto& f : faults) std::cerr << f << "\n";
+        if (faults.empty())
+            std::cout << "scenes: " << scenes::SceneNames().size() << " layouts\n";
+        else
+            code = 1;
+    }
+    return code;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::Options options;
+    std::string error;
+    if (!app::ParseCommandLine(args, options, error)) {
+        std::cerr << "kingsroll: " << error << "\n" << app::Usage();
+        return 2;
+    }
+    switch (options.mode) {
+        case app::Options::Mode::Help: std::cout << app::Usage(); return 0;
+        case app::Options::Mode::Version: std::cout << "kingsroll " << KR_VERSION << "\n"; return 0;
+        case app::Options::Mode::CheckConfig:
+            return CheckConfigCommand(options, app::FindAssetsDir(options.assetsDir, argv[0]));
+        case app::Options::Mode::Play: break;
+    }
+
+    std::string assetsDir = app::FindAssetsDir(options.assetsDir, argv[0]);
+    app::Game game;
+    // Until the game has a window, a run without --headless plays headless and prints its trace.
+    if (!options.headless && options.traceFile.empty()) options.traceFile = "-";
+    if (!game.Start(options, assetsDir, std::cerr)) return 1;
+    game.RunHeadless(options.seconds.value_or(kDefaultHeadlessSeconds));
+    game.Stop();
+    return 0;
+}

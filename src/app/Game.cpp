@@ -1,0 +1,73 @@
+#include "app/Game.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "app/Automation.h"
+#include "game/config/ConfigCheck.h"
+#include "game/flow/Loader.h"
+#include "scenes/SceneBuilders.h"
+
+namespace app {
+
+bool Game::Start(const Options& options, const std::string& assetsDir, std::ostream& err) {
+    dataDir_ = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+
+    // The configuration must be whole before anything runs: the game refuses to start rather than
+    // fail later in play.
+    std::ostringstream quiet;
+    if (game::CheckConfig(assetsDir + "/config", quiet, err) != 0) {
+        err << "kingsroll: the configuration in " << assetsDir << "/config has faults; not starting\n";
+        return false;
+    }
+    std::vector<std::string> faults;
+    if (assets_.Load(assetsDir, faults)) scenes::CheckScenes(assets_, dataDir_, faults);
+    if (!faults.empty()) {
+        for (auto& f : faults) err << f << "\n";
+        err << "kingsroll: the scene layouts have faults; not starting\n";
+        return false;
+    }
+
+    runtime_ = std::make_unique<engine::Runtime>(dataDir_, options.seed);
+    engine::Runtime& rt = *runtime_;
+    if (options.traceFile == "-") {
+        rt.trace().SetSink(&std::cout);
+    } else if (!options.traceFile.empty()) {
+        traceFile_.open(options.traceFile, std::ios::trunc);
+        if (!traceFile_) {
+            err << "kingsroll: cannot write the trace file " << options.traceFile << "\n";
+            return false;
+        }
+        rt.trace().SetSink(&traceFile_);
+    }
+    std::string error;
+    if (!rt.files().EnsureDirectory(&error)) {
+        err << "kingsroll: " << error << "\n";
+        return false;
+    }
+    std::string message;
+    if (!rt.prefs().Load(&message)) err << "kingsroll: " << message << "\n";
+    rt.analytics().SetSinkFile("analytics.jsonl");
+
+    scenes::RegisterScenes(rt, assets_);
+    game::Loader::SetToBattleScene(false);
+    rt.LoadSceneNow(game::Loader::Name(game::Loader::Scene::LoadingScene));
+
+    AutomationOptions automation{options.replayFile, options.recordFile};
+    if (!AttachAutomation(rt, automation, &error)) {
+        err << "kingsroll: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+void Game::RunHeadless(double seconds) {
+    runtime_->RunFor(seconds);
+}
+
+void Game::Stop() {
+    DetachAutomation();
+    runtime_.reset();
+}
+
+}  // namespace app

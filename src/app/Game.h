@@ -1,0 +1,37 @@
+// The game assembled: its runtime over the data directory, its checked assets, its three scenes,
+// and the start on the loading screen. The frame loops (headless here, the window's in the
+// platform) drive it by ticking its runtime.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Runtime.h"
+#include "scenes/SceneAssets.h"
+
+namespace app {
+
+class Game {
+public:
+    // Checks the assets and the data directory and loads the first scene. False (with every fault
+    // written to `err`) when the game cannot start; nothing is written to the data directory then.
+    bool Start(const Options& options, const std::string& assetsDir, std::ostream& err);
+    void Stop();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    const std::string& DataDir() const { return dataDir_; }
+
+    // Runs fixed 1/60 s steps until `seconds` of game time have passed.
+    void RunHeadless(double seconds);
+
+private:
+    std::string dataDir_;
+    scenes::SceneAssets assets_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::ofstream traceFile_;
+};
+
+}  // namespace app
