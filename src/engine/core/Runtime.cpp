@@ -285,17 +285,7 @@ void Runtime::DestroyNow(GameObject& object) {
     object.CollectPreOrder(order);
     for (GameObject* o : order) {
         o->destroyPending_ = true;
-        for (auto& c : o->components_) {
-            if (c->destroyed_) continue;
-            if (c->created_) {
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    c->OnDisable();
-                }
-                c->OnDestroy();
-            }
-            c->destroyed_ = true;
-        }
+        for (size_t i = 0; i < o->components_.size(); ++i) Retire(*o->components_[i]);
     }
     Compact();
     // Free the tree: out of its parent, or out of its scene's roots.
@@ -306,6 +296,18 @@ void Runtime::DestroyNow(GameObject& object) {
     } else if (object.scene_) {
         object.scene_->Release(object).reset();
     }
+}
+
+void Runtime::Retire(Component& c) {
+    if (c.destroyed_) return;
+    if (c.created_) {
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
+        }
+        c.OnDestroy();
+    }
+    c.destroyed_ = true;
 }
 
 void Runtime::Compact() {
@@ -320,14 +322,7 @@ void Runtime::ProcessDestroys() {
         for (auto& h : components) {
             Component* c = h.Get();
             if (!c || c->destroyed_) continue;
-            if (c->created_) {
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    c->OnDisable();
-                }
-                c->OnDestroy();
-            }
-            c->destroyed_ = true;
+            Retire(*c);
             Compact();
             c->gameObject().DetachDestroyed(*c);
         }

@@ -105,6 +105,8 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void SwitchScene(const std::string& name);
+    // Its disable and destroy steps, once; the memory goes with its object.
+    void Retire(Component& c);
     void Compact();
     static std::unique_ptr<GameObject> CopyTree(const GameObject& src, class CloneMap& map,
                                                 std::vector<Component*>& copies);
