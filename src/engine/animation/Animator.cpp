@@ -63,7 +63,7 @@ const AnimationClip* Animator::CurrentClip() const {
 
 float Animator::NormalizedTime() const {
     const AnimationClip* c = CurrentClip();
-    return c && c->length > 0 ? clipTime_ / c->length : 0;
+    return c && c->length > 0 ? static_cast<float>(clipTime_ / c->length) : 0;
 }
 
 void Animator::OnCreate() { AnimatorSystem::Of(runtime()).Register(*this); }
@@ -75,7 +75,7 @@ void Animator::Enter(int state) {
     loops_ = 0;
 }
 
-void Animator::Fire(const AnimationClip& clip, float from, float to, bool fromInclusive) {
+void Animator::Fire(const AnimationClip& clip, double from, double to, bool fromInclusive) {
     for (const AnimationEvent& e : clip.events) {
         bool after = fromInclusive ? e.time >= from : e.time > from;
         if (!after || e.time > to) continue;
@@ -99,29 +99,30 @@ void Animator::Advance(float dt) {
     const AnimationClip& clip = controller_->Clips()[st.clip];
     float rate = std::max(0.0f, speed) * st.speed * (st.speedParameter >= 0 ? values_[st.speedParameter] : 1.0f);
     rate = std::max(0.0f, rate);
-    float step = dt * rate;
+    double step = static_cast<double>(dt) * rate;
+    double length = clip.length;
     stateTime_ += step;
-    float from = clipTime_;
-    float to = from + step;
+    double from = clipTime_;
+    double to = from + step;
     bool inclusive = entered;
     // Each pass fires the events of one stretch of the clip; a loop starts the next at 0.
     for (int guard = 0; guard < 1000; ++guard) {
-        if (!clip.loop || to < clip.length) {
-            float end = clip.loop ? to : std::min(to, clip.length);
+        if (!clip.loop || to < length) {
+            double end = clip.loop ? to : std::min(to, length);
             if (end > from || inclusive) Fire(clip, from, end, inclusive);
             if (!self) return;
             clipTime_ = end;
             return;
         }
-        Fire(clip, from, clip.length, inclusive);
+        Fire(clip, from, length, inclusive);
         if (!self || !IsActiveAndEnabled() || state_ < 0) return;
-        to -= clip.length;
+        to -= length;
         from = 0;
         inclusive = true;
         ++loops_;
         clipTime_ = 0;
     }
-    clipTime_ = std::fmod(to, clip.length);
+    clipTime_ = std::fmod(to, length);
 }
 
 }  // namespace engine

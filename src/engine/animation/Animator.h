@@ -39,9 +39,9 @@ public:
     const std::string& CurrentState() const;
     const std::string& PreviousState() const { return previousState_; }
     const AnimationClip* CurrentClip() const;
-    float ClipTime() const { return clipTime_; }    // seconds into the clip (within one loop)
+    float ClipTime() const { return static_cast<float>(clipTime_); }    // seconds into the clip (within one loop)
     float NormalizedTime() const;                   // 0..1 within the loop
-    float StateTime() const { return stateTime_; }  // scaled seconds since the state was entered
+    float StateTime() const { return static_cast<float>(stateTime_); }  // scaled seconds since the state was entered
     int Loops() const { return loops_; }            // completed loops of the current state
 
     // Engine: one animators step of `deltaTime` seconds.
@@ -50,15 +50,16 @@ public:
     void OnCreate() override;
 
 private:
-    void Fire(const AnimationClip& clip, float from, float to, bool fromInclusive);
+    void Fire(const AnimationClip& clip, double from, double to, bool fromInclusive);
     void Enter(int state);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
     int state_ = -1;
     std::string previousState_;
-    float clipTime_ = 0;
-    float stateTime_ = 0;
+    // Kept in double, as the clock is, so that an event at a frame's exact time fires in that frame.
+    double clipTime_ = 0;
+    double stateTime_ = 0;
     int loops_ = 0;
 };
 

@@ -7,10 +7,6 @@
 #include "engine/navigation/NavigationSystem.h"
 
 namespace engine {
-namespace {
-constexpr float kArrivalSlack = 1e-4f;
-}
-
 void NavAgent::OnCreate() { NavigationSystem::Of(runtime()).Register(*this); }
 
 bool NavAgent::SetDestination(Vec3 target) {

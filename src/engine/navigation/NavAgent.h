@@ -38,6 +38,9 @@ public:
     bool IsMoving() const;
     Vec3 Velocity() const { return velocity_; }
 
+    // How near the stopping point counts as there.
+    static constexpr float kArrivalSlack = 1e-4f;
+
     void OnCreate() override;
     void OnDisable() override { hasPath_ = false; velocity_ = {}; }
 

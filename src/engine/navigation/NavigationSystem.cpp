@@ -44,10 +44,14 @@ void NavigationSystem::Step() {
         Vec3 p = t.Position();
         Vec3 to = Flat(a.destination_ - p);
         float dist = to.Length();
-        float travel = std::min(std::max(0.0f, a.speed) * dt, dist - a.stoppingDistance);
+        float reach = dist - a.stoppingDistance;
+        float travel = std::min(std::max(0.0f, a.speed) * dt, reach);
         if (travel <= 0) continue;
         Vec3 dir = to / dist;
-        t.SetPosition(p + dir * travel);
+        // The last step lands exactly on the stopping point.
+        Vec3 next = travel >= reach - NavAgent::kArrivalSlack ? Vec3{a.destination_.x, p.y, a.destination_.z} - dir * a.stoppingDistance
+                                    : p + dir * travel;
+        t.SetPosition(next);
         a.velocity_ = dir * (travel / dt);
         if (a.updateRotation) t.SetRotation(TurnToward(t.Rotation(), dir, std::max(0.0f, a.angularSpeed) * dt));
     }

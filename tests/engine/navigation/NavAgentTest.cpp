@@ -1,0 +1,105 @@
+// Agents as monsters and horses use them: walking to a destination at their speed and arriving,
+// turning toward their travel, stopping and resuming, warping, being switched off, and keeping
+// apart from each other.
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavAgent.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+struct NavAgentTest : ::testing::Test {
+    test::EngineFixture f;
+    NavAgent* Agent(Scene& s, const char* name, Vec3 at) {
+        GameObject& o = s.CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& a = o.AddComponent<NavAgent>();
+        a.speed = 2;
+        return &a;
+    }
+    Vec3 Pos(NavAgent* a) { return a->transform().Position(); }
+};
+}  // namespace
+
+TEST_F(NavAgentTest, WalksAtItsSpeedTurnsTowardItsTravelAndArrives) {
+    NavAgent* a = nullptr;
+    f.Load([&](Scene& s) { a = Agent(s, "Monster", {0, 0.5f, 0}); });
+    f.Frames(1);
+    ASSERT_TRUE(a->SetDestination({4, 0, 0}));
+    EXPECT_FLOAT_EQ(a->RemainingDistance(), 4);
+    f.Seconds(1);
+    EXPECT_NEAR(Pos(a).x, 2, 1e-3);
+    EXPECT_EQ(Pos(a).y, 0.5f) << "the object's own height is kept";
+    EXPECT_NEAR(a->RemainingDistance(), 2, 1e-3);
+    EXPECT_TRUE(a->IsMoving());
+    EXPECT_NEAR(a->Velocity().x, 2, 1e-3);
+    EXPECT_NEAR(a->transform().Forward().x, 1, 1e-3) << "faces +x after a quarter turn at 360 degrees a second";
+    f.Seconds(1.05);
+    EXPECT_TRUE(a->HasArrived());
+    EXPECT_FALSE(a->IsMoving());
+    EXPECT_EQ(Pos(a), (Vec3{4, 0.5f, 0}));
+    EXPECT_EQ(a->Velocity(), (Vec3{}));
+
+    // Arrival within the stopping distance.
+    a->stoppingDistance = 1;
+    a->SetDestination({4, 0, -3});
+    f.Seconds(2);
+    EXPECT_NEAR(a->RemainingDistance(), 1, 1e-3);
+    EXPECT_TRUE(a->HasArrived());
+}
+
+TEST_F(NavAgentTest, StoppedKeepsItsDestinationWarpAndDisablingForgetIt) {
+    NavAgent* a = nullptr;
+    f.Load([&](Scene& s) { a = Agent(s, "Horse", {0, 0, 0}); });
+    f.Frames(1);
+    a->SetDestination({0, 0, 10});
+    f.Seconds(1);
+    a->isStopped = true;
+    Vec3 held = Pos(a);
+    f.Seconds(1);
+    EXPECT_EQ(Pos(a), held);
+    EXPECT_TRUE(a->HasPath());
+    a->isStopped = false;
+    f.Seconds(1);
+    EXPECT_NEAR(Pos(a).z, 4, 1e-3) << "resumes toward the same destination";
+
+    // A tween may move the object; the agent carries on from where it is put.
+    a->transform().SetPosition({0, 0, 9});
+    f.Seconds(0.6);
+    EXPECT_TRUE(a->HasArrived());
+
+    a->SetDestination({5, 0, 5});
+    ASSERT_TRUE(a->Warp({-3, 0, 2}));
+    EXPECT_FALSE(a->HasPath());
+    f.Seconds(0.5);
+    EXPECT_EQ(Pos(a), (Vec3{-3, 0, 2}));
+
+    a->SetDestination({5, 0, 5});
+    a->SetEnabled(false);
+    EXPECT_FALSE(a->HasPath());
+    EXPECT_FALSE(a->SetDestination({5, 0, 5})) << "a disabled agent takes no destination";
+    f.Seconds(0.5);
+    EXPECT_EQ(Pos(a), (Vec3{-3, 0, 2}));
+    a->SetEnabled(true);
+    EXPECT_TRUE(a->SetDestination({5, 0, 5}));
+}
+
+TEST_F(NavAgentTest, MovingAgentsKeepApartFromOthers) {
+    NavAgent *standing = nullptr, *walker = nullptr, *second = nullptr;
+    f.Load([&](Scene& s) {
+        standing = Agent(s, "King", {0, 0, 0});
+        walker = Agent(s, "Monster", {0, 0, -6});
+        second = Agent(s, "Monster", {0.1f, 0, -8});
+    });
+    f.Frames(1);
+    walker->SetDestination({0, 0, 0});  // straight at an agent that stands still
+    second->SetDestination({0, 0, 0});
+    f.Seconds(6);
+    EXPECT_EQ(Pos(standing), (Vec3{0, 0, 0})) << "an agent standing still is not pushed";
+    auto flat = [](Vec3 a, Vec3 b) { return Vec3{a.x - b.x, 0, a.z - b.z}.Length(); };
+    EXPECT_GT(flat(Pos(walker), Pos(standing)), 0.9f);
+    EXPECT_GT(flat(Pos(second), Pos(standing)), 0.9f);
+    EXPECT_GT(flat(Pos(walker), Pos(second)), 0.9f);
+    EXPECT_LT(flat(Pos(walker), Pos(standing)), 2.5f) << "yet they get close";
+}
