@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -193,6 +194,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
     }
     if (errors.size() != before) return nullptr;
     return c;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path,
+                                                                       std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back(path + ": cannot be read (missing?)");
+        return nullptr;
+    }
+    json j = json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        errors.push_back(path + ": not valid JSON");
+        return nullptr;
+    }
+    return Parse(j, path, errors);
 }
 
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
     // Faults are added to `errors` as "<where>: <path>: <what>"; null when the controller is unusable.
     static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& json, const std::string& where,
                                                            std::vector<std::string>& errors);
+    // Reads and parses a controller file; faults (a missing file, bad JSON) name the file.
+    static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path, std::vector<std::string>& errors);
 
     const std::vector<Parameter>& Parameters() const { return parameters_; }
     const std::vector<AnimationClip>& Clips() const { return clips_; }

@@ -15,6 +15,12 @@ namespace engine {
 
 class NavAgent : public ComponentOf<NavAgent> {
 public:
+    NavAgent() = default;
+    // A copy takes the settings, not the path.
+    NavAgent(const NavAgent& o)
+        : ComponentOf(o), speed(o.speed), angularSpeed(o.angularSpeed), stoppingDistance(o.stoppingDistance),
+          radius(o.radius), updateRotation(o.updateRotation), isStopped(o.isStopped) {}
+
     float speed = 3.5f;          // world units per second
     float angularSpeed = 360;    // degrees per second
     float stoppingDistance = 0;  // arrival when this near the destination

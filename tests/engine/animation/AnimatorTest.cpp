@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include <fstream>
+
 #include "support/EngineFixture.h"
+#include "support/TempDataDir.h"
 
 using namespace engine;
 
@@ -150,6 +153,14 @@ TEST(AnimatorControllerTest, FaultsNameTheFileAndThePlace) {
         EXPECT_EQ(AnimatorController::Parse(nlohmann::json::parse(c.json), "u.json", errors), nullptr) << c.json;
         ASSERT_FALSE(errors.empty()) << c.json;
         EXPECT_EQ(errors.front(), c.fault);
+    }
+    test::TempDataDir dir;
+    std::ofstream(dir.File("broken.json")) << "{\"clips\": ";
+    for (const char* file : {"missing.json", "broken.json"}) {
+        std::vector<std::string> errors;
+        EXPECT_EQ(AnimatorController::LoadFile(dir.File(file), errors), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(dir.File(file) + ": ", 0), 0u) << errors[0];
     }
     // Float conditions compare.
     std::vector<std::string> errors;
