@@ -1,3 +1,4 @@
+// An animator: parameters, state choice, clip advance and its events (see Animator.h).
 #include "engine/animation/Animator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reading animator controllers from template data (see AnimatorController.h).
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>

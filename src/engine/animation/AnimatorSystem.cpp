@@ -1,3 +1,4 @@
+// The animators step of the frame (see AnimatorSystem.h).
 #include "engine/animation/AnimatorSystem.h"
 
 #include "engine/animation/Animator.h"

@@ -1,3 +1,4 @@
+// The main camera's projections between the world and the screen (see Camera.h).
 #include "engine/camera/Camera.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shake of a virtual camera's noise channel (see CameraNoise.h).
 #include "engine/camera/CameraNoise.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The cameras step of the frame: live camera, blend, noise (see CameraSystem.h).
 #include "engine/camera/CameraSystem.h"
 
 #include <algorithm>

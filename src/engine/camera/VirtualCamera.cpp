@@ -1,3 +1,4 @@
+// A virtual camera's place among the candidates (see VirtualCamera.h).
 #include "engine/camera/VirtualCamera.h"
 
 #include "engine/camera/CameraNoise.h"

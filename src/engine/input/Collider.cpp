@@ -1,3 +1,4 @@
+// Rays against a collider's box or sphere (see Collider.h).
 #include "engine/input/Collider.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pointer-events step: presses, drags, clicks and world taps (see EventSystem.h).
 #include "engine/input/EventSystem.h"
 
 #include "engine/camera/Camera.h"

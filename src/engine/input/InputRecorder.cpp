@@ -1,3 +1,4 @@
+// Writing a run's pointer events as script lines (see InputRecorder.h).
 #include "engine/input/InputRecorder.h"
 
 #include "engine/core/Runtime.h"

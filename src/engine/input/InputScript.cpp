@@ -1,3 +1,4 @@
+// Reading and writing input-script lines (see InputScript.h).
 #include "engine/input/InputScript.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Object paths with numbered duplicates (see ObjectPath.h).
 #include "engine/input/ObjectPath.h"
 
 #include <charconv>

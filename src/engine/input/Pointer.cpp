@@ -1,3 +1,4 @@
+// The primary pointer's queue and per-frame state (see Pointer.h).
 #include "engine/input/Pointer.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Playing an input script into the pointer (see ScriptPlayer.h).
 #include "engine/input/ScriptPlayer.h"
 
 #include "engine/camera/Camera.h"

@@ -1,3 +1,4 @@
+// Which interface elements lie under a point (see UiRaycaster.h).
 #include "engine/input/UiRaycaster.h"
 
 #include <cmath>

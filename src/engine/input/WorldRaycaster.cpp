@@ -1,3 +1,4 @@
+// The nearest world collider on a ray (see WorldRaycaster.h).
 #include "engine/input/WorldRaycaster.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// A navigation agent's path and queries (see NavAgent.h).
 #include "engine/navigation/NavAgent.h"
 
 #include <cmath>

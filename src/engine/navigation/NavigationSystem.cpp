@@ -1,3 +1,4 @@
+// The navigation step: walking, turning, keeping apart (see NavigationSystem.h).
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A canvas fitted to the screen (see Canvas.h).
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Runtime.h"

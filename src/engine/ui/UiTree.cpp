@@ -1,3 +1,4 @@
+// The interface in drawing order (see UiTree.h).
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
