@@ -9,6 +9,9 @@
 #include "game/config/ConfigCheck.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#ifdef KR_HAS_WINDOW
+#include "platform/desktop/RunInWindow.h"
+#endif
 
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
@@ -48,9 +51,26 @@ int main(int argc, char** argv) {
     }
 
     std::string assetsDir = app::FindAssetsDir(options.assetsDir, argv[0]);
+    if (!options.screenshotFile.empty() && (options.headless || !options.seconds)) {
+        std::cerr << "kingsroll: --screenshot needs a window and --seconds S (the frame at S seconds)\n";
+        return 2;
+    }
     app::Game game;
-    // Until the game has a window, a run without --headless plays headless and prints its trace.
+#ifdef KR_HAS_WINDOW
+    if (!options.headless) {
+        if (!game.Start(options, assetsDir, std::cerr)) return 1;
+        platform::WindowOptions window;
+        window.assetsDir = assetsDir;
+        window.seconds = options.seconds;
+        window.screenshotFile = options.screenshotFile;
+        int code = platform::RunInWindow(game.runtime(), window, std::cerr);
+        game.Stop();
+        return code;
+    }
+#else
+    // This build has no window: a run without --headless plays headless and prints its trace.
     if (!options.headless && options.traceFile.empty()) options.traceFile = "-";
+#endif
     if (!game.Start(options, assetsDir, std::cerr)) return 1;
     game.RunHeadless(options.seconds.value_or(kDefaultHeadlessSeconds));
     game.Stop();

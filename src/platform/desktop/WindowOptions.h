@@ -1,0 +1,19 @@
+// How a windowed run goes: the window's first size, the assets the renderer reads, and when the
+// run ends by itself (after a number of game seconds, writing a screenshot of that frame).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+    int width = 540;  // a portrait phone's shape
+    int height = 960;
+    std::string title = "Kingsroll";
+    std::string assetsDir;
+    std::optional<double> seconds;  // leave once this much game time has passed
+    std::string screenshotFile;     // with `seconds`: a PNG of the frame at that time
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// A windowed frame (see WindowedRun.h).
+#include "platform/desktop/WindowedRun.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Pointer.h"
+
+namespace platform {
+
+WindowedRun::WindowedRun(engine::Runtime& rt, GlfwWindow& window, render::Renderer& renderer,
+                         const WindowOptions& options, std::ostream& err)
+    : runtime_(rt), window_(window), renderer_(renderer), options_(options), err_(err),
+      self_(std::make_shared<WindowedRun*>(this)) {
+    runtime_.AddPhaseHandler(engine::Phase::Render, [self = self_] {
+        if (WindowedRun* run = *self)
+            run->renderer_.Draw(run->runtime_, run->window_.FramebufferWidth(), run->window_.FramebufferHeight());
+    });
+}
+
+WindowedRun::~WindowedRun() { *self_ = nullptr; }
+
+void WindowedRun::FeedPointer() {
+    auto& events = window_.TakePointerEvents();
+    engine::Pointer& pointer = engine::Pointer::Of(runtime_);
+    for (const auto& e : events) pointer.FeedPixels(e.kind, e.pixels, runtime_);
+    events.clear();
+}
+
+bool WindowedRun::Frame() {
+    if (over_) return false;
+    window_.PollEvents();
+    if (window_.ShouldClose()) {
+        over_ = true;
+        return false;
+    }
+    bool fixedSteps = !options_.screenshotFile.empty();
+    if (!window_.Focused() && !fixedSteps) {
+        // Paused in the background: the mouse's lift (fed on the focus loss) still arrives.
+        if (!paused_) FeedPointer();
+        paused_ = true;
+        return true;
+    }
+    if (paused_) {
+        paused_ = false;
+        clock_.Reset(window_.Now());
+    }
+    int w = window_.FramebufferWidth(), h = window_.FramebufferHeight();
+    if (w > 0 && h > 0) {
+        runtime_.screen().width = w;
+        runtime_.screen().height = h;
+    }
+    FeedPointer();
+    double dt = fixedSteps ? engine::Time::kHeadlessStep : clock_.Next(window_.Now());
+    runtime_.Tick(static_cast<float>(dt));
+    if (options_.seconds && runtime_.time().time + 1e-7 >= *options_.seconds) {
+        over_ = true;
+        if (!options_.screenshotFile.empty()) {
+            std::string error;
+            if (!renderer_.WriteScreenshot(options_.screenshotFile, w, h, error)) {
+                err_ << "kingsroll: " << error << "\n";
+                exitCode_ = 1;
+            }
+        }
+    }
+    window_.SwapBuffers();
+    return !over_;
+}
+
+}  // namespace platform
