@@ -7,6 +7,10 @@
 #include "game/config/ConfigCheck.h"
 #include "game/flow/Loader.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SoundAssets.h"
+#ifdef KR_WITH_OPENAL
+#include "platform/openal/OpenAlAudioDevice.h"
+#endif
 
 namespace app {
 
@@ -48,6 +52,16 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
     std::string message;
     if (!rt.prefs().Load(&message)) err << "kingsroll: " << message << "\n";
     rt.analytics().SetSinkFile("analytics.jsonl");
+    // Sound: OpenAL in a window, the recording device headless (vibration is recorded in both);
+    // every clip is synthesised now.
+#ifdef KR_WITH_OPENAL
+    if (!options.headless) {
+        if (auto device = platform::OpenAlAudioDevice::Open(&rt.trace(), &error)) rt.SetAudioDevice(std::move(device));
+        else err << "kingsroll: " << error << "; playing without sound\n";
+    }
+#endif
+    if (!scenes::SoundAssets::MakeClips(assets_, rt.audio(), faults))
+        for (auto& f : faults) err << "kingsroll: " << f << "\n";
 
     scenes::RegisterScenes(rt, assets_);
     game::Loader::SetToBattleScene(false);

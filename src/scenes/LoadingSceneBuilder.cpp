@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LoadingScene.h"
+#include "scenes/AudioManagerBuilder.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 
@@ -14,6 +15,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneAssets& assets, std::vec
     loading.progressBar = RequireComponent<engine::Slider>(scene, assets, "Canvas/ProgressBar", errors, "slider");
     loading.progressText = RequireComponent<engine::Text>(scene, assets, "Canvas/ProgressText", errors, "text");
     loading.loadingImg = Require(scene, assets, "Canvas/LoadingImg", errors);
+    BuildAudioAndHaptics(scene, assets, errors);
 }
 
 }  // namespace scenes

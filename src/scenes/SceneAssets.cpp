@@ -25,6 +25,13 @@ bool SceneAssets::Load(const std::string& assetsDir, std::vector<std::string>& e
     return errors.size() == before;
 }
 
+const nlohmann::json* SceneAssets::Document(const std::string& relativePath, std::string& error) const {
+    if (auto it = documents_.find(relativePath); it != documents_.end()) return &it->second;
+    nlohmann::json j;
+    if (!engine::Layout::LoadFile(DocumentPath(relativePath), j, error)) return nullptr;
+    return &(documents_[relativePath] = std::move(j));
+}
+
 const nlohmann::json& SceneAssets::SceneLayout(const std::string& scene) const {
     static const nlohmann::json empty = nlohmann::json::object();
     auto it = layouts_.find(scene);

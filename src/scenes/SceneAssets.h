@@ -19,9 +19,16 @@ public:
     const nlohmann::json& SceneLayout(const std::string& scene) const;
     std::string LayoutPath(const std::string& scene) const;
 
+    // Another data file that a builder reads, by its path in the assets folder ("audio/sounds.json").
+    // Read on first use and kept: the start-up check builds every scene, so every file is read then.
+    // Null, with `error` naming the file, when it cannot be read.
+    const nlohmann::json* Document(const std::string& relativePath, std::string& error) const;
+    std::string DocumentPath(const std::string& relativePath) const { return assetsDir_ + "/" + relativePath; }
+
 private:
     std::string assetsDir_;
     std::map<std::string, nlohmann::json> layouts_;
+    mutable std::map<std::string, nlohmann::json> documents_;
 };
 
 }  // namespace scenes

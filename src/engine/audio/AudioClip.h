@@ -1,6 +1,7 @@
 // A sound ready to play: mono 16-bit PCM samples at a sample rate, under the name sources ask for.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct AudioClip {
         AudioClip c;
         c.name = std::move(name);
         c.sampleRate = sampleRate;
-        c.samples.assign(static_cast<size_t>(seconds > 0 ? seconds * sampleRate : 0), 0);
+        c.samples.assign(seconds > 0 ? static_cast<size_t>(std::lround(seconds * sampleRate)) : 0, 0);
         return c;
     }
 };

@@ -41,6 +41,9 @@ public:
     unsigned long long Serial() const { return serial_; }
 
     // ---- Clips ----
+    // Whether the device plays the samples of its clips; one that does not (headless) needs only
+    // their lengths, so a clip may be given to it as silence of the right length.
+    virtual bool PlaysSamples() const { return true; }
     // Adds a clip under its name, replacing one of the same name.
     void AddClip(AudioClip clip);
     const AudioClip* FindClip(const std::string& name) const;

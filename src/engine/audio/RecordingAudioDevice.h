@@ -13,6 +13,7 @@ namespace engine {
 class RecordingAudioDevice : public AudioDevice {
 public:
     RecordingAudioDevice(Trace* trace, const Time& time) : AudioDevice(trace), time_(time) {}
+    bool PlaysSamples() const override { return false; }
 
 protected:
     void OnSourceRemoved(AudioSourceId id) override { startedAt_.erase(id); }

@@ -47,8 +47,8 @@ engine::Sequence LoadingScene::LoadSceneAsync() {
         if (progressBar) progressBar->SetValue(1.0f);
         if (progressText) progressText->text = "100%";
     }
-    auto load = load_;
-    co_await engine::Until([load] { return load->isDone; });
+    auto loaded = [load = load_] { return load->isDone; };
+    co_await engine::Until(loaded);
 }
 
 void LoadingScene::RemapReferences(const engine::CloneMap& map) {

@@ -74,7 +74,7 @@ struct Parser {
                 ++at;
                 return true;
             }
-            if (!Note(t, beat)) return false;
+            if (t != "|" && !Note(t, beat)) return false;  // "|" only marks a bar for the reader
             ++at;
         }
         if (depth > 0) return Fail("a \"[\" is not closed");

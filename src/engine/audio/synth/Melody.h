@@ -1,7 +1,7 @@
 // A melody written as text, parsed into timed notes. Notes are separated by spaces and each is
 // PITCH:BEATS (BEATS 1 when left out). PITCH is a note name ("C4", "F#5", "Bb3"), several joined
 // by "+" for a chord ("C4+E4+G4"), "X" for the instrument's own pitch (drums), or "R" for a rest.
-// "[ ... ]x4" plays what the brackets hold four times. Example: "E5:1 G5:0.5 R:0.5 [C4+E4:1]x2".
+// "[ ... ]x4" plays what the brackets hold four times; "|" may mark the bars. Example: "E5:1 G5:0.5 R:0.5 [C4+E4:1]x2".
 #pragma once
 
 #include <string>

@@ -57,8 +57,7 @@ void Synthesiser::RenderVoice(const VoiceRecipe& v, int sampleRate, bool loop, s
     }
 }
 
-bool Synthesiser::Render(const ClipRecipe& recipe, AudioClip& out, std::string& error) {
-    std::vector<VoiceRecipe> voices;
+bool Synthesiser::Plan(const ClipRecipe& recipe, std::vector<VoiceRecipe>& voices, float& length, std::string& error) {
     for (const auto& v : recipe.voices) Expand(v, voices);
     float beats = recipe.beats;
     for (const auto& track : recipe.tracks) {
@@ -68,12 +67,23 @@ bool Synthesiser::Render(const ClipRecipe& recipe, AudioClip& out, std::string& 
         if (recipe.beats <= 0) beats = std::max(beats, trackBeats);
         for (const auto& v : notes) Expand(v, voices);
     }
-
-    float length = recipe.length;
+    length = recipe.length;
     if (length <= 0 && beats > 0) length = beats * 60.0f / recipe.tempo;
     if (length <= 0)
         for (const auto& v : voices) length = std::max(length, v.start + v.envelope.Sounding(v.length));
     length = std::clamp(length, 0.0f, kMaxLength);
+    return true;
+}
+
+bool Synthesiser::Length(const ClipRecipe& recipe, float& seconds, std::string& error) {
+    std::vector<VoiceRecipe> voices;
+    return Plan(recipe, voices, seconds, error);
+}
+
+bool Synthesiser::Render(const ClipRecipe& recipe, AudioClip& out, std::string& error) {
+    std::vector<VoiceRecipe> voices;
+    float length = 0;
+    if (!Plan(recipe, voices, length, error)) return false;
 
     std::vector<float> mix(static_cast<size_t>(std::lround(length * recipe.sampleRate)), 0.0f);
     for (const auto& v : voices) RenderVoice(v, recipe.sampleRate, recipe.loop, mix);

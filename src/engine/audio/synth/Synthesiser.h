@@ -16,8 +16,12 @@ public:
 
     // False, with `error` set, when a track's notes cannot be read.
     static bool Render(const ClipRecipe& recipe, AudioClip& out, std::string& error);
+    // The clip's length in seconds, without making it (the same as the rendered clip's).
+    static bool Length(const ClipRecipe& recipe, float& seconds, std::string& error);
 
 private:
+    // Every voice the clip sounds (repeats and notes unfolded) and its length.
+    static bool Plan(const ClipRecipe& recipe, std::vector<VoiceRecipe>& voices, float& length, std::string& error);
     static void RenderVoice(const VoiceRecipe& voice, int sampleRate, bool loop, std::vector<float>& mix);
 };
 
