@@ -1,0 +1,20 @@
+// The scenes the render benchmark draws: a battlefield of low-poly units with their bars and a few
+// effects, and a full battle interface (top bar, wave bar, cards with pictures and dice slots, the
+// dice tray, buttons, a tutorial message) over the game's own main-menu map and options panel.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace bench {
+
+// `units` soldiers and monsters (half each) on a ground with mountains, seen by a battle camera.
+void BuildBattlefield(engine::Scene& scene, int units);
+// The battle interface made here; with `overMenu`, on top of the game's main-menu layout and
+// options panel (from `assetsDir`), else on a canvas of its own over the battlefield.
+void BuildInterface(engine::Scene& scene, const std::string& assetsDir, bool overMenu);
+
+}  // namespace bench
