@@ -1,6 +1,7 @@
 #include "scenes/SoundAssets.h"
 
 #include <set>
+#include <sstream>
 
 #include "engine/audio/synth/RecipeReader.h"
 #include "engine/audio/synth/Synthesiser.h"
@@ -39,7 +40,9 @@ game::Sound ReadSound(const json& j, const std::string& where, const std::string
     auto number = [&](const char* key, float& into, double min, double max) {
         if (!j.contains(key)) return;
         if (!j[key].is_number() || j[key].get<double>() < min || j[key].get<double>() > max) {
-            fault(key, "must be a number from " + json(min).dump() + " to " + json(max).dump());
+            std::ostringstream range;
+            range << "must be a number from " << min << " to " << max;
+            fault(key, range.str());
             return;
         }
         into = j[key].get<float>();
