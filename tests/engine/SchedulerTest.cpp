@@ -106,7 +106,8 @@ TEST_F(SchedulerTest, UntilWaitsFrameByFrameForItsCondition) {
     bool ready = false;
     std::int64_t resumed = -1;
     auto seq = [](Clock* c, bool* r, std::int64_t* at) -> Sequence {
-        co_await Until([r] { return *r; });
+        auto isReady = [r] { return *r; };
+        co_await Until(isReady);
         *at = c->runtime().time().frame;
     };
     clock->StartSequence(seq(clock, &ready, &resumed));
@@ -115,6 +116,23 @@ TEST_F(SchedulerTest, UntilWaitsFrameByFrameForItsCondition) {
     ready = true;
     f.Frames(1);
     EXPECT_EQ(resumed, 6);
+}
+
+TEST_F(SchedulerTest, SequenceWaitingOnAPredicateThatOwnsStateCanBeDestroyedWhileItWaits) {
+    // The predicate holds the last reference to its state; destroying the waiting sequence (its
+    // object goes) must release it exactly once.
+    auto state = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = state;
+    auto seq = [](std::shared_ptr<bool> s) -> Sequence {
+        auto done = [s] { return *s; };
+        co_await Until(done);
+    };
+    clock->StartSequence(seq(std::move(state)));
+    f.Frames(2);
+    EXPECT_FALSE(watch.expired());
+    f.rt.Destroy(*owner);
+    f.Frames(1);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(SchedulerTest, StoppedSequenceNeverResumes) {

@@ -160,11 +160,11 @@ TEST(ReplayTest, TheGameRecordsAndReplaysToTheSameTrace) {
     std::string script = dir.File("script.jsonl"), recording = dir.File("recording.jsonl");
     std::string data = dir.File("data");
     Write(script,
-          "{\"t\":2.0,\"tap\":\"Canvas/Title\"}\n"
+          "{\"t\":2.0,\"tap\":\"Canvas/TitleBanner\"}\n"
           "{\"t\":2.3,\"pointer\":\"down\",\"x\":540,\"y\":1500}\n"
           "{\"t\":2.4,\"pointer\":\"move\",\"x\":600,\"y\":1400}\n"
           "{\"t\":2.5,\"pointer\":\"up\",\"x\":600,\"y\":1400}\n"
-          "{\"t\":2.8,\"drag\":{\"from\":\"Canvas/Title\",\"to\":\"Canvas\"}}\n");
+          "{\"t\":2.8,\"drag\":{\"from\":\"Canvas/TitleBanner\",\"to\":\"Canvas\"}}\n");
     auto run = [&](const std::string& args, const std::string& trace) {
         fs::remove_all(data);  // each run starts from the same (empty) saved state
         std::string cmd = "\"" + test::GameBinary() + "\" --headless --seconds 4 --seed 7 --data-dir \"" + data +

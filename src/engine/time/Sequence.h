@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/time/CoroutineCompat.h"
@@ -67,23 +68,51 @@ private:
 };
 
 namespace detail {
-struct WaitAwaiter {
-    WaitRequest request;
+// Awaiters hold nothing that needs destroying: GCC 12 may destroy the temporaries of a co_await
+// expression a second time when a sequence is destroyed while it waits there.
+struct TimeAwaiter {
+    WaitRequest::Kind kind;
+    double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { h.promise().wait = std::move(request); }
+    void await_suspend(Sequence::Handle h) {
+        WaitRequest& w = h.promise().wait;
+        w.kind = kind;
+        w.seconds = seconds;
+        w.predicate = nullptr;
+    }
+    void await_resume() const noexcept {}
+};
+template <class F>
+struct UntilAwaiter {
+    F* predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) {
+        WaitRequest& w = h.promise().wait;
+        w.kind = WaitRequest::Kind::Until;
+        w.seconds = 0;
+        w.predicate = [p = predicate] { return static_cast<bool>((*p)()); };
+    }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Resume once `seconds` of game time have passed (at the earliest in the next frame).
-inline detail::WaitAwaiter Wait(float seconds) {
-    return {{WaitRequest::Kind::Seconds, static_cast<double>(seconds), {}}};
+inline detail::TimeAwaiter Wait(float seconds) {
+    return {WaitRequest::Kind::Seconds, static_cast<double>(seconds)};
 }
 // Resume in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{WaitRequest::Kind::NextFrame, 0, {}}}; }
-// Resume in the first later frame in which the predicate holds (checked once a frame).
-inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {{WaitRequest::Kind::Until, 0, std::move(predicate)}};
+inline detail::TimeAwaiter NextFrame() { return {WaitRequest::Kind::NextFrame, 0}; }
+// Resume in the first later frame in which the predicate holds (checked once a frame). The
+// predicate is a named local of the sequence, which outlives the wait:
+//   auto loaded = [load] { return load->isDone; };
+//   co_await Until(loaded);
+template <class F>
+detail::UntilAwaiter<F> Until(F& predicate) {
+    return {&predicate};
 }
+// A predicate written inside the co_await would be a temporary, which GCC 12 may destroy twice.
+template <class F>
+    requires(!std::is_lvalue_reference_v<F>)
+void Until(F&& predicate) = delete;
 
 }  // namespace engine
