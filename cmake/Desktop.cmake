@@ -19,7 +19,6 @@ if(EMSCRIPTEN)
   add_library(kr_platform_desktop STATIC ${KR_WINDOW_SRCS})
   target_include_directories(kr_platform_desktop PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(kr_platform_desktop PUBLIC kr_render)
-  target_compile_options(kr_platform_desktop PUBLIC -sUSE_GLFW=3)
   target_link_options(kr_platform_desktop INTERFACE
     -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=0 -sENVIRONMENT=web

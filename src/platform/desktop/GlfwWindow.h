@@ -51,8 +51,10 @@ private:
     int fbWidth_ = 0, fbHeight_ = 0;
     bool focused_ = true;
     bool mouseHeld_ = false;
+#ifndef __EMSCRIPTEN__  // the page's own fullscreen serves in the browser
     bool fullscreen_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+#endif
     std::vector<PointerEvent> pointer_;
 };
 

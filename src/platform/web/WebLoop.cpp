@@ -11,6 +11,8 @@
 #include "platform/desktop/RunInWindow.h"
 #include "platform/desktop/WindowedRun.h"
 
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"  // EM_ASM's arguments are $0, $1...
+
 namespace platform {
 namespace {
 struct WebRun {
