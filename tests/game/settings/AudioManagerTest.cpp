@@ -42,8 +42,12 @@ TEST(AudioManagerTest, TheSpreadStaysInsideItsBoundsBothIncludedAndIsExactWithNo
         EXPECT_NEAR(vmax, c.volumeMax, 0.002f);
         EXPECT_NEAR(pmin, c.pitchMin, 0.002f);
         EXPECT_NEAR(pmax, c.pitchMax, 0.002f);
-        if (c.volumeVariance == 0) EXPECT_EQ(vmin, c.volume);
-        if (c.pitchVariance == 0) EXPECT_EQ(pmax, c.pitch);
+        if (c.volumeVariance == 0) {
+            EXPECT_EQ(vmin, c.volume);
+        }
+        if (c.pitchVariance == 0) {
+            EXPECT_EQ(pmax, c.pitch);
+        }
     }
 }
 
