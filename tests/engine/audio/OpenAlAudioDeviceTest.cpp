@@ -1,0 +1,55 @@
+// The OpenAL device (windowed and web builds only), on OpenAL's silent output so that it runs on
+// machines without a sound card: sources share a fixed set of voices, a looping sound keeps its
+// voice, the oldest sound that does not loop gives its voice up, and a mute silences without
+// stopping.
+#ifdef KR_WITH_OPENAL
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/openal/OpenAlAudioDevice.h"
+
+namespace {
+std::unique_ptr<platform::OpenAlAudioDevice> OpenSilent() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::string error;
+    auto device = platform::OpenAlAudioDevice::Open(nullptr, &error);
+    EXPECT_TRUE(device) << error;
+    if (device) device->AddClip(engine::AudioClip::Silence("Long", 30));
+    return device;
+}
+}  // namespace
+
+TEST(OpenAlAudioDeviceTest, MoreSourcesThanVoicesLoopsKeepTheirsAndTheOldestShortSoundGivesWay) {
+    auto device = OpenSilent();
+    if (!device) return;
+    const int voices = platform::OpenAlAudioDevice::kMaxVoices;
+    std::vector<engine::AudioSourceId> loops, shots;
+    for (int i = 0; i < voices - 2; ++i) loops.push_back(device->AddSource({"Long", "", "", 1, 1, true, false}));
+    for (int i = 0; i < 3; ++i) shots.push_back(device->AddSource({"Long", "", "", 1, 1, false, false}));
+    for (auto id : loops) device->Play(id);
+    for (auto id : shots) device->Play(id);
+    for (auto id : loops) EXPECT_TRUE(device->IsPlaying(id));
+    EXPECT_FALSE(device->IsPlaying(shots[0])) << "the oldest short sound gave its voice to the third";
+    EXPECT_TRUE(device->IsPlaying(shots[1]));
+    EXPECT_TRUE(device->IsPlaying(shots[2]));
+
+    device->Play(shots[1]);  // a restart keeps the voice it has
+    EXPECT_TRUE(device->IsPlaying(shots[1]));
+    EXPECT_TRUE(device->IsPlaying(shots[2]));
+    device->Stop(shots[2]);
+    EXPECT_FALSE(device->IsPlaying(shots[2]));
+    device->Play(shots[0]);  // the freed voice
+    EXPECT_TRUE(device->IsPlaying(shots[0]));
+    EXPECT_TRUE(device->IsPlaying(shots[1]));
+
+    device->SetMute(loops[0], true);
+    EXPECT_TRUE(device->IsPlaying(loops[0])) << "muted, still playing";
+    device->RemoveSource(loops[0]);
+    EXPECT_FALSE(device->IsPlaying(loops[0]));
+    auto unknown = device->AddSource({"NoSuchClip", "", "", 1, 1, false, false});
+    device->Play(unknown);
+    EXPECT_FALSE(device->IsPlaying(unknown));
+}
+#endif
