@@ -58,7 +58,8 @@ public:
     void Emit(int count);
     void Clear();
     bool IsPlaying() const { return playing_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // Not playing and no particle left in flight.
+    bool IsFinished() const { return !playing_ && particles_.empty(); }
 
     const std::vector<Particle>& Particles() const { return particles_; }
     // Share of its life a particle has lived (0..1).
