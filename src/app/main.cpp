@@ -51,8 +51,14 @@ int main(int argc, char** argv) {
     }
 
     std::string assetsDir = app::FindAssetsDir(options.assetsDir, argv[0]);
-    if (!options.screenshotFile.empty() && (options.headless || !options.seconds)) {
-        std::cerr << "kingsroll: --screenshot needs a window and --seconds S (the frame at S seconds)\n";
+#ifdef KR_HAS_WINDOW
+    const bool buildHasWindow = true;
+#else
+    const bool buildHasWindow = false;
+#endif
+    if (!options.screenshotFile.empty() && (options.headless || !options.seconds || !buildHasWindow)) {
+        std::cerr << "kingsroll: --screenshot needs a window and --seconds S (the frame at S seconds)"
+                  << (buildHasWindow ? "" : "; this build has no window") << "\n";
         return 2;
     }
     app::Game game;

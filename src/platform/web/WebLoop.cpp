@@ -1,13 +1,15 @@
 // The browser's frame loop: the page calls one windowed frame per animation frame (a loop that
 // blocked would freeze the tab). The window, the renderer and the run live as long as the page.
 // After the first frame the page's body is marked data-first-frame="drawn" (and with the number
-// of colours seen in it), which the web build's check waits for.
+// of colours seen in it), which the web build's check waits for; data-scene names the scene shown.
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "platform/desktop/RunInWindow.h"
 #include "platform/desktop/WindowedRun.h"
 
@@ -16,10 +18,12 @@
 namespace platform {
 namespace {
 struct WebRun {
+    engine::Runtime* runtime = nullptr;
     GlfwWindow window;
     render::Renderer renderer;
     std::unique_ptr<WindowedRun> run;
     bool firstFrameMarked = false;
+    std::string scene;
 };
 WebRun* g_web = nullptr;
 
@@ -46,11 +50,17 @@ void OneFrame(void*) {
         web.firstFrameMarked = true;
         MarkFirstFrame(web);
     }
+    const std::string& scene = web.runtime->scenes().ActiveSceneName();
+    if (scene != web.scene) {
+        web.scene = scene;
+        EM_ASM({ document.body.setAttribute("data-scene", UTF8ToString($0)); }, scene.c_str());
+    }
 }
 }  // namespace
 
 int RunInWindow(engine::Runtime& runtime, const WindowOptions& options, std::ostream& err) {
     g_web = new WebRun();  // lives with the page
+    g_web->runtime = &runtime;
     std::string error;
     if (!g_web->window.Open(options.width, options.height, options.title, error)) {
         err << "kingsroll: " << error << "\n";
