@@ -215,6 +215,30 @@ TEST_F(FrameTest, BarsOverTheWorldAreDrawnFarToNearAtTheirFill) {
     EXPECT_LT(fillRight - backLeft, (backRight - backLeft) * 0.4f) << "a quarter-full bar";
 }
 
+TEST_F(FrameTest, AWorldSpaceCanvasIsDrawnWhereItsUnitStandsAndNotAsScreenInterface) {
+    Load([&](engine::Scene& s) {
+        Camera(s);
+        auto& unit = s.CreateObject("Unit");
+        unit.transform().SetPosition({0, 0, 0});
+        std::vector<std::string> errors;
+        auto& canvas = engine::Layout::Build(
+            s, &unit,
+            nlohmann::json::parse(R"({"name": "HealthCanvas", "rect": {"size": [100, 20]}, "scale": [0.01, 0.01],
+                                      "children": [{"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                    "size": [0, 0]}, "image": {"color": "#FF0000FF"}}]})"),
+            "test", errors);
+        canvas.AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
+    });
+    Build();
+    ASSERT_EQ(Ui().size(), 4u);
+    // One world unit wide at the unit's place: the camera looks at it, so it is drawn mid-screen.
+    float cx = 0, cy = 0;
+    for (const auto& v : Ui()) cx += v.x / v.w / 4, cy += v.y / v.w / 4;
+    EXPECT_NEAR(cx, 270, 2);
+    EXPECT_NEAR(cy, 480, 2);
+    EXPECT_TRUE(builder->World().opaque.empty());
+}
+
 TEST_F(FrameTest, ASteadyFrameAllocatesNothing) {
     LoadLayout(OnCanvas(R"({"name": "Panel", "rect": {"anchor": [0.5, 0.5], "size": [600, 400]},
                             "image": {"sprite": "WorldMap", "radius": 30, "shadow": true, "border": 4},

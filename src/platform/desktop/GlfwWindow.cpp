@@ -53,6 +53,10 @@ bool GlfwWindow::Open(int width, int height, const std::string& title, std::stri
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(window_, this);
     glfwSetWindowSizeLimits(window_, 180, 320, GLFW_DONT_CARE, GLFW_DONT_CARE);
+#ifndef __EMSCRIPTEN__
+    // Resized, it keeps the shape it opened with: the interface is laid out for a portrait phone.
+    glfwSetWindowAspectRatio(window_, width, height);
+#endif
     glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { Of(w).RefreshSize(); });
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         if (action != GLFW_PRESS) return;

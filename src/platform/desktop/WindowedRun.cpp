@@ -34,9 +34,12 @@ bool WindowedRun::Frame() {
     }
     bool fixedSteps = !options_.screenshotFile.empty();
     if (!window_.Focused() && !fixedSteps) {
-        // Paused in the background: the mouse's lift (fed on the focus loss) still arrives.
+        // Paused in the background: the mouse's lift (fed on the focus loss) still arrives, and the
+        // still frame is drawn again so an uncovered or resized window shows it.
         if (!paused_) FeedPointer();
         paused_ = true;
+        renderer_.Draw(runtime_, window_.FramebufferWidth(), window_.FramebufferHeight());
+        window_.SwapBuffers();
         return true;
     }
     if (paused_) {
