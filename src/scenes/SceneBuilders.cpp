@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Layout.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/SceneAssets.h"
 
 namespace scenes {
@@ -21,7 +22,10 @@ void BuildLayout(engine::Scene& scene, const SceneAssets& assets, std::vector<st
         errors.push_back(where + ": elements: must be a list");
         return;
     }
-    for (const auto& e : layout["elements"]) engine::Layout::Build(scene, nullptr, e, where, errors);
+    // Each root element is a screen canvas: it covers the screen whatever its shape, and its
+    // children keep their places by their anchors.
+    for (const auto& e : layout["elements"])
+        engine::Layout::Build(scene, nullptr, e, where, errors).AddComponent<engine::Canvas>();
 }
 
 engine::GameObject* Require(engine::Scene& scene, const SceneAssets& assets, const std::string& path,
