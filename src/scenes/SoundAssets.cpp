@@ -5,7 +5,7 @@
 
 #include "engine/audio/synth/RecipeReader.h"
 #include "engine/audio/synth/Synthesiser.h"
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 #include "scenes/SceneAssets.h"
 
 namespace scenes {
@@ -49,7 +49,7 @@ game::Sound ReadSound(const json& j, const std::string& where, const std::string
     };
     if (!j.contains("soundType") || !j["soundType"].is_string()) {
         fault("soundType", "must be the name of a kind of sound");
-    } else if (auto type = game::EnumFromName<game::SoundType>(j["soundType"].get<std::string>())) {
+    } else if (auto type = engine::EnumFromName<game::SoundType>(j["soundType"].get<std::string>())) {
         s.soundType = *type;
     } else {
         fault("soundType", "\"" + j["soundType"].get<std::string>() + "\" is not a kind of sound");

@@ -63,7 +63,7 @@ std::optional<std::size_t> TooDeep(const std::string& text, int limit) {
 
 }  // namespace
 
-std::optional<ConfigFileReader::Json> ConfigFileReader::Read(const std::string& path, ConfigFaults& faults) {
+std::optional<ConfigFileReader::Json> ConfigFileReader::Read(const std::string& path, engine::DataFaults& faults) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         faults.Add(path, "", "file is missing");
@@ -87,7 +87,7 @@ std::optional<ConfigFileReader::Json> ConfigFileReader::Read(const std::string& 
 }
 
 std::optional<ConfigFileReader::Json> ConfigFileReader::Parse(const std::string& path, const std::string& text,
-                                                               ConfigFaults& faults) {
+                                                               engine::DataFaults& faults) {
     // The JSON library copies nested values recursively, so a file nested thousands of levels deep
     // would exhaust the stack. Configuration files nest a few levels only.
     if (auto at = TooDeep(text, MaxNesting)) {

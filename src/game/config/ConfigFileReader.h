@@ -6,9 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "game/config/ConfigFaults.h"
+#include "engine/data/DataFaults.h"
+#include "engine/data/JsonNode.h"
 
 namespace game {
+
+// A value of a configuration document; its objects keep the file's order, so that faults (unknown
+// fields) are reported in the order of the file.
+using ConfigNode = engine::OrderedJsonNode;
 
 class ConfigFileReader {
 public:
@@ -18,9 +23,9 @@ public:
     static constexpr int MaxNesting = 64;
 
     // The document, or nothing with the fault added to `faults`.
-    static std::optional<Json> Read(const std::string& path, ConfigFaults& faults);
+    static std::optional<Json> Read(const std::string& path, engine::DataFaults& faults);
     // Parses `text` as the contents of `path` (which only names it in messages).
-    static std::optional<Json> Parse(const std::string& path, const std::string& text, ConfigFaults& faults);
+    static std::optional<Json> Parse(const std::string& path, const std::string& text, engine::DataFaults& faults);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@ namespace game {
 
 namespace {
 
+using engine::NumberLimits;
 using Fields = ConfigNode::Fields;
 using TextRule = ConfigNode::TextRule;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/ConfigNode.h"
+#include "game/config/ConfigFileReader.h"
 #include "game/config/LevelData.h"
 #include "game/config/SoldierData.h"
 #include "game/config/TutorialMessageData.h"

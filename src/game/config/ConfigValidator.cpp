@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "game/config/Counted.h"
+#include "engine/data/Counted.h"
 
 namespace game {
 
@@ -14,14 +14,14 @@ std::string Indexed(std::string_view list, std::size_t i) { return std::string(l
 
 }  // namespace
 
-ConfigValidator::ConfigValidator(const ConfigPaths& paths, ConfigFaults& faults, TemplateExists templateExists)
+ConfigValidator::ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, TemplateExists templateExists)
     : paths_(paths), faults_(faults), templateExists_(std::move(templateExists)) {}
 
 void ConfigValidator::CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount) {
     if (levelCount >= countryCount) return;
     faults_.Add(paths_.File("LevelData.json"), "levels",
-                "has " + Counted(levelCount, "entry", "entries") + ", but the world map (" + paths_.WorldMap() + ") has " +
-                    Counted(countryCount, "country", "countries") + ": every country needs a level");
+                "has " + engine::Counted(levelCount, "entry", "entries") + ", but the world map (" + paths_.WorldMap() + ") has " +
+                    engine::Counted(countryCount, "country", "countries") + ": every country needs a level");
 }
 
 void ConfigValidator::CheckLevel(std::size_t levelIndex, const LevelData::InnerLevelData& level,
@@ -42,10 +42,10 @@ void ConfigValidator::CheckTurnCoverage(const std::string& file, std::string_vie
                                         const EnemyWaveData& waves) {
     const auto need = static_cast<std::size_t>(waves.GetTurnCount());
     if (have >= need) return;
-    std::string why = "EnemyWaveData " + waveDataName + ": " + Counted(waves.waves.size(), "wave", "waves");
+    std::string why = "EnemyWaveData " + waveDataName + ": " + engine::Counted(waves.waves.size(), "wave", "waves");
     if (waves.HasBoss()) why += " and a boss fight";
     faults_.Add(file, listName,
-                "has " + Counted(have, "entry", "entries") + ", but " + Indexed("levels", levelIndex) +
+                "has " + engine::Counted(have, "entry", "entries") + ", but " + Indexed("levels", levelIndex) +
                     " reaches turn indexes 0 to " + std::to_string(need - 1) + " (" + why + "): needs " +
                     std::to_string(need));
 }
@@ -58,7 +58,7 @@ void ConfigValidator::CheckEnemyWaveData(const std::string& name, const EnemyWav
             const EnemyMonsterType type = groups[g].enemyType;
             if (std::find(data.enemyTypes.begin(), data.enemyTypes.end(), type) != data.enemyTypes.end()) continue;
             faults_.Add(file, Indexed("waves", w) + "." + Indexed("waveEnemies", g) + ".enemyType",
-                        std::string(EnumName(type)) + " is not listed in enemyTypes, so its pool is never filled");
+                        std::string(engine::EnumName(type)) + " is not listed in enemyTypes, so its pool is never filled");
         }
     }
 }
@@ -71,8 +71,8 @@ void ConfigValidator::CheckCardData(const std::string& name, const CardData& dat
         const std::string turn = Indexed("cards", t);
         if (cardPlaces > 0 && infos.size() > static_cast<std::size_t>(cardPlaces))
             faults_.Add(file, turn + ".cardInfos",
-                        "has " + Counted(infos.size(), "card", "cards") + ", but the puzzle panel has " +
-                            Counted(static_cast<std::size_t>(cardPlaces), "card place", "card places") + " (cardPlaces in " +
+                        "has " + engine::Counted(infos.size(), "card", "cards") + ", but the puzzle panel has " +
+                            engine::Counted(static_cast<std::size_t>(cardPlaces), "card place", "card places") + " (cardPlaces in " +
                             paths_.File("LevelData.json") + ")");
         for (std::size_t i = 0; i < infos.size(); ++i) {
             const std::string card = turn + "." + Indexed("cardInfos", i);
@@ -82,7 +82,7 @@ void ConfigValidator::CheckCardData(const std::string& name, const CardData& dat
                                 std::to_string(i));
             if (soldierData && !soldierData->FindSoldier(infos[i].soldierType))
                 faults_.Add(file, card + ".soldierType",
-                            std::string(EnumName(infos[i].soldierType)) + " has no entry in " +
+                            std::string(engine::EnumName(infos[i].soldierType)) + " has no entry in " +
                                 paths_.File("SoldierData.json"));
         }
     }
@@ -99,7 +99,7 @@ void ConfigValidator::CheckSoldierData(const SoldierData& data) {
         // that no soldier ever gets.
         if (!isNew)
             faults_.Add(file, entry + ".type",
-                        std::string(EnumName(soldier.type)) + " is listed already at " + Indexed("soldiers", it->second));
+                        std::string(engine::EnumName(soldier.type)) + " is listed already at " + Indexed("soldiers", it->second));
         CheckTemplate(file, entry + ".soldierTemplate", "soldier", soldier.soldierTemplate);
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/config/ConfigFaults.h"
+#include "engine/data/DataFaults.h"
 #include "game/config/ConfigPaths.h"
 #include "game/config/ConfigRecordReader.h"
 #include "game/config/GameConfig.h"
@@ -22,7 +22,7 @@ public:
     using TemplateExists = std::function<bool(std::string_view kind, std::string_view name)>;
 
     // Without `templateExists` a template name only has to be non-empty.
-    ConfigValidator(const ConfigPaths& paths, ConfigFaults& faults, TemplateExists templateExists = {});
+    ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, TemplateExists templateExists = {});
 
     void CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount);
     // A level whose assets could not be loaded is checked only as far as they are there.
@@ -41,7 +41,7 @@ private:
                        const std::string& name);
 
     const ConfigPaths& paths_;
-    ConfigFaults& faults_;
+    engine::DataFaults& faults_;
     TemplateExists templateExists_;
 };
 

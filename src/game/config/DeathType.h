@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ enum class DeathType : std::int32_t {
     BOUNCE = 3,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<DeathType> {
+struct engine::EnumNames<game::DeathType> {
     static constexpr std::string_view typeName = "DeathType";
     static constexpr std::array<std::string_view, 4> names = {"DEFAULT", "BLOODSPLASH", "BURN", "BOUNCE"};
 };
-
-}  // namespace game

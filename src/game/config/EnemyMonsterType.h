@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -38,8 +38,10 @@ enum class EnemyMonsterType : std::int32_t {
     Monster09_Big = 26,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<EnemyMonsterType> {
+struct engine::EnumNames<game::EnemyMonsterType> {
     static constexpr std::string_view typeName = "EnemyMonsterType";
     static constexpr std::array<std::string_view, 27> names = {
         "Monster01_Small", "Monster01_Medium", "Monster01_Big",
@@ -53,5 +55,3 @@ struct EnumNames<EnemyMonsterType> {
         "Monster09_Small", "Monster09_Medium", "Monster09_Big",
     };
 };
-
-}  // namespace game

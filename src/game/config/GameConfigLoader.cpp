@@ -11,7 +11,7 @@ namespace {
 
 // Reads `path` into `out` with `read`; whether it went without a fault.
 template <class T, class Read>
-bool ReadFile(const std::string& path, ConfigFaults& faults, T& out, Read read) {
+bool ReadFile(const std::string& path, engine::DataFaults& faults, T& out, Read read) {
     auto document = ConfigFileReader::Read(path, faults);
     if (!document) return false;
     return read(ConfigNode::Root(*document, path, faults), out);
@@ -21,7 +21,7 @@ bool ReadFile(const std::string& path, ConfigFaults& faults, T& out, Read read) 
 
 GameConfigLoader::Result GameConfigLoader::Load(const std::string& configDir, const Options& options) {
     const ConfigPaths paths(configDir, options.worldMapFile);
-    ConfigFaults faults;
+    engine::DataFaults faults;
     GameConfig config;
 
     const bool worldMapOk = ReadFile(paths.WorldMap(), faults, config.worldMap, ConfigRecordReader::ReadWorldMap);

@@ -10,9 +10,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "game/config/ConfigFaults.h"
+#include "engine/data/DataFaults.h"
 #include "game/config/ConfigFileReader.h"
-#include "game/config/ConfigNode.h"
 #include "game/config/ConfigPaths.h"
 
 namespace game {
@@ -23,7 +22,7 @@ public:
     // Reads one asset file's JSON into the record; whether it went without a fault.
     using Read = bool (*)(const ConfigNode&, T&);
 
-    LevelAssetTable(const ConfigPaths& paths, ConfigFaults& faults, std::string_view kind, Read read,
+    LevelAssetTable(const ConfigPaths& paths, engine::DataFaults& faults, std::string_view kind, Read read,
                     std::map<std::string, std::shared_ptr<const T>>& loaded)
         : paths_(paths), faults_(faults), kind_(kind), read_(read), loaded_(loaded) {}
 
@@ -54,7 +53,7 @@ public:
 
 private:
     const ConfigPaths& paths_;
-    ConfigFaults& faults_;
+    engine::DataFaults& faults_;
     std::string_view kind_;
     Read read_;
     std::map<std::string, std::shared_ptr<const T>>& loaded_;

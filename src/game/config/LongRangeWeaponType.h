@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -17,12 +17,12 @@ enum class LongRangeWeaponType : std::int32_t {
     Magic02 = 5,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<LongRangeWeaponType> {
+struct engine::EnumNames<game::LongRangeWeaponType> {
     static constexpr std::string_view typeName = "LongRangeWeaponType";
     static constexpr std::array<std::string_view, 6> names = {
         "Arrow01", "Arrow02", "FiredRock", "BallistaBolt01", "Magic01", "Magic02",
     };
 };
-
-}  // namespace game

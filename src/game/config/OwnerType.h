@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -13,10 +13,10 @@ enum class OwnerType : std::int32_t {
     ENEMY = 1,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<OwnerType> {
+struct engine::EnumNames<game::OwnerType> {
     static constexpr std::string_view typeName = "OwnerType";
     static constexpr std::array<std::string_view, 2> names = {"PLAYER", "ENEMY"};
 };
-
-}  // namespace game

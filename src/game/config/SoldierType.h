@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -37,8 +37,10 @@ enum class SoldierType : std::int32_t {
     Catapult = 25,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<SoldierType> {
+struct engine::EnumNames<game::SoldierType> {
     static constexpr std::string_view typeName = "SoldierType";
     static constexpr std::array<std::string_view, 26> names = {
         "Archer",
@@ -69,5 +71,3 @@ struct EnumNames<SoldierType> {
         "Catapult",
     };
 };
-
-}  // namespace game

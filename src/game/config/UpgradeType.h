@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -15,10 +15,10 @@ enum class UpgradeType : std::int32_t {
     SPEED = 3,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<UpgradeType> {
+struct engine::EnumNames<game::UpgradeType> {
     static constexpr std::string_view typeName = "UpgradeType";
     static constexpr std::array<std::string_view, 4> names = {"HEALTH", "ATTACK", "DEFENSE", "SPEED"};
 };
-
-}  // namespace game

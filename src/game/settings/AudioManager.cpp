@@ -21,7 +21,7 @@ void AudioManager::OnCreate() {
     runtime().SurviveLoads(gameObject());
     for (auto& s : sounds) {
         auto& source = gameObject().AddComponent<engine::AudioSource>();
-        source.SetLabel(std::string(EnumName(s.soundType)));
+        source.SetLabel(std::string(engine::EnumName(s.soundType)));
         source.SetClip(s.clip);
         source.SetVolume(s.volume);
         source.SetPitch(s.pitch);

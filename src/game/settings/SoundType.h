@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/config/EnumNames.h"
+#include "engine/data/EnumNames.h"
 
 namespace game {
 
@@ -25,12 +25,12 @@ enum class SoundType : std::int32_t {
     BOSSWARNING = 11,
 };
 
+}  // namespace game
+
 template <>
-struct EnumNames<SoundType> {
+struct engine::EnumNames<game::SoundType> {
     static constexpr std::string_view typeName = "SoundType";
     static constexpr std::array<std::string_view, 12> names = {
         "THEME_SONG", "VICTORY", "DEFEAT", "DICE", "CARDFOLD", "DICESLOT",
         "SPAWN", "BATTLE_THEME", "BUTTON_BATTLE", "UPGRADE", "NOMONEY", "BOSSWARNING"};
 };
-
-}  // namespace game

@@ -97,43 +97,43 @@ TEST(TutorialMessageDataTest, GetMessageTakesTheFirstTextOfAnIndexAndIsEmptyForA
 }
 
 TEST(EnumerationTest, StoredNumberingAndNamesAreFixed) {
-    EXPECT_EQ(EnumCount<SoldierType>(), 26);
+    EXPECT_EQ(engine::EnumCount<SoldierType>(), 26);
     EXPECT_EQ(static_cast<int>(SoldierType::HorseArcher_Gold), 13);
     EXPECT_EQ(static_cast<int>(SoldierType::Catapult), 25);
 
-    EXPECT_EQ(EnumCount<EnemyMonsterType>(), 27);
+    EXPECT_EQ(engine::EnumCount<EnemyMonsterType>(), 27);
     // MonsterNN_Size is 3 * (NN - 1) plus 0, 1 or 2 for Small, Medium and Big.
     const char* sizes[] = {"Small", "Medium", "Big"};
     for (int family = 1; family <= 9; ++family)
         for (int size = 0; size < 3; ++size) {
             const std::string name = "Monster0" + std::to_string(family) + "_" + sizes[size];
-            auto value = EnumFromName<EnemyMonsterType>(name);
+            auto value = engine::EnumFromName<EnemyMonsterType>(name);
             ASSERT_TRUE(value.has_value()) << name;
             EXPECT_EQ(static_cast<int>(*value), 3 * (family - 1) + size) << name;
         }
 
-    EXPECT_EQ(EnumCount<LongRangeWeaponType>(), 6);
-    EXPECT_EQ(EnumName(LongRangeWeaponType::BallistaBolt01), "BallistaBolt01");
+    EXPECT_EQ(engine::EnumCount<LongRangeWeaponType>(), 6);
+    EXPECT_EQ(engine::EnumName(LongRangeWeaponType::BallistaBolt01), "BallistaBolt01");
     EXPECT_EQ(static_cast<int>(LongRangeWeaponType::Magic02), 5);
-    EXPECT_EQ(EnumCount<DeathType>(), 4);
+    EXPECT_EQ(engine::EnumCount<DeathType>(), 4);
     EXPECT_EQ(static_cast<int>(DeathType::BOUNCE), 3);
-    EXPECT_EQ(EnumCount<UpgradeType>(), 4);
-    EXPECT_EQ(EnumName(UpgradeType::DEFENSE), "DEFENSE");
+    EXPECT_EQ(engine::EnumCount<UpgradeType>(), 4);
+    EXPECT_EQ(engine::EnumName(UpgradeType::DEFENSE), "DEFENSE");
     EXPECT_EQ(static_cast<int>(UpgradeType::SPEED), 3);
-    EXPECT_EQ(EnumCount<OwnerType>(), 2);
+    EXPECT_EQ(engine::EnumCount<OwnerType>(), 2);
     EXPECT_EQ(static_cast<int>(OwnerType::ENEMY), 1);
 }
 
 TEST(EnumerationTest, NamesAndValuesRoundTripAndUnknownsGiveNothing) {
-    for (int v = 0; v < EnumCount<SoldierType>(); ++v) {
+    for (int v = 0; v < engine::EnumCount<SoldierType>(); ++v) {
         const auto type = static_cast<SoldierType>(v);
-        EXPECT_EQ(EnumFromName<SoldierType>(EnumName(type)), type);
-        EXPECT_EQ(EnumFromValue<SoldierType>(v), type);
+        EXPECT_EQ(engine::EnumFromName<SoldierType>(engine::EnumName(type)), type);
+        EXPECT_EQ(engine::EnumFromValue<SoldierType>(v), type);
     }
-    EXPECT_FALSE(EnumFromName<SoldierType>("archer").has_value());
-    EXPECT_FALSE(EnumFromName<SoldierType>("").has_value());
-    EXPECT_FALSE(EnumFromValue<SoldierType>(26).has_value());
-    EXPECT_FALSE(EnumFromValue<SoldierType>(-1).has_value());
-    EXPECT_EQ(EnumName(static_cast<SoldierType>(26)), "");
-    EXPECT_EQ(EnumName(static_cast<UpgradeType>(-1)), "");
+    EXPECT_FALSE(engine::EnumFromName<SoldierType>("archer").has_value());
+    EXPECT_FALSE(engine::EnumFromName<SoldierType>("").has_value());
+    EXPECT_FALSE(engine::EnumFromValue<SoldierType>(26).has_value());
+    EXPECT_FALSE(engine::EnumFromValue<SoldierType>(-1).has_value());
+    EXPECT_EQ(engine::EnumName(static_cast<SoldierType>(26)), "");
+    EXPECT_EQ(engine::EnumName(static_cast<UpgradeType>(-1)), "");
 }

@@ -158,10 +158,10 @@ TEST(ShippedConfigTest, EveryTurnCanCompleteSomeCardsAndSpecialRollsHelp) {
 
 TEST(ShippedConfigTest, EverySoldierKindOnceWithStartingStats) {
     const GameConfig& config = Shipped();
-    ASSERT_EQ(config.soldierData.soldiers.size(), static_cast<std::size_t>(EnumCount<SoldierType>()));
-    for (int v = 0; v < EnumCount<SoldierType>(); ++v) {
+    ASSERT_EQ(config.soldierData.soldiers.size(), static_cast<std::size_t>(engine::EnumCount<SoldierType>()));
+    for (int v = 0; v < engine::EnumCount<SoldierType>(); ++v) {
         const auto* info = config.soldierData.FindSoldier(static_cast<SoldierType>(v));
-        ASSERT_NE(info, nullptr) << EnumName(static_cast<SoldierType>(v));
+        ASSERT_NE(info, nullptr) << engine::EnumName(static_cast<SoldierType>(v));
         EXPECT_FALSE(info->name.empty());
         EXPECT_FALSE(info->soldierTemplate.empty());
         EXPECT_FALSE(info->soldierSprite.empty());

@@ -39,7 +39,7 @@ TEST(SoundAssetsTest, TheTableHasEveryKindAndEveryClipIsMadeWithSoundInIt) {
     EXPECT_EQ(kinds.size(), 12u) << "every kind of sound has an entry";
     for (auto& s : table) {
         bool song = s.soundType == game::SoundType::THEME_SONG || s.soundType == game::SoundType::BATTLE_THEME;
-        EXPECT_EQ(s.loop, song) << game::EnumName(s.soundType) << ": only the songs loop";
+        EXPECT_EQ(s.loop, song) << engine::EnumName(s.soundType) << ": only the songs loop";
     }
 
     SampleKeeper device;

@@ -1,11 +1,11 @@
-// The range a configured number must lie in, and the words that say so in a fault message.
+// The range a number read from a data file must lie in, and the words that say so in a fault message.
 #pragma once
 
 #include <limits>
 #include <optional>
 #include <string>
 
-namespace game {
+namespace engine {
 
 class NumberLimits {
 public:
@@ -27,4 +27,4 @@ private:
     bool minExclusive_ = false;
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,5 +1,5 @@
-// Reading typed values out of a configuration file's JSON.
-#include "game/config/ConfigNode.h"
+// Reading typed values out of a data file's JSON.
+#include "engine/data/JsonNode.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,18 +7,34 @@
 #include <cstdint>
 #include <limits>
 
-namespace game {
+namespace engine {
 
-ConfigNode ConfigNode::Fields::operator[](std::string_view name) {
+template <class J>
+BasicJsonNode<J> BasicJsonNode<J>::Fields::operator[](std::string_view name) {
     known_.emplace_back(name);
-    const std::string path = object_.path_.empty() ? std::string(name) : object_.path_ + "." + std::string(name);
-    const Json* value = nullptr;
-    auto it = object_.value_->find(std::string(name));
-    if (it != object_.value_->end()) value = &*it;
-    return ConfigNode(value, path, object_.file_, *object_.faults_);
+    return object_.Member(name);
 }
 
-void ConfigNode::Fields::ReportUnknown() const {
+template <class J>
+BasicJsonNode<J> BasicJsonNode<J>::Fields::Optional(std::string_view name) {
+    BasicJsonNode node = (*this)[name];
+    node.optional_ = true;
+    return node;
+}
+
+template <class J>
+BasicJsonNode<J> BasicJsonNode<J>::Member(std::string_view name) const {
+    std::string path = path_.empty() ? std::string(name) : path_ + "." + std::string(name);
+    const Json* value = nullptr;
+    if (value_ && value_->is_object()) {
+        auto it = value_->find(std::string(name));
+        if (it != value_->end()) value = &*it;
+    }
+    return BasicJsonNode(value, std::move(path), file_, *faults_);
+}
+
+template <class J>
+void BasicJsonNode<J>::Fields::ReportUnknown() const {
     if (allowUnknown_) return;
     for (auto it = object_.value_->begin(); it != object_.value_->end(); ++it) {
         if (std::find(known_.begin(), known_.end(), it.key()) != known_.end()) continue;
@@ -27,18 +43,21 @@ void ConfigNode::Fields::ReportUnknown() const {
     }
 }
 
-ConfigNode ConfigNode::Element(std::size_t index) const {
+template <class J>
+BasicJsonNode<J> BasicJsonNode<J>::Element(std::size_t index) const {
     const Json* value = value_ && value_->is_array() && index < value_->size() ? &(*value_)[index] : nullptr;
-    return ConfigNode(value, path_ + "[" + std::to_string(index) + "]", file_, *faults_);
+    return BasicJsonNode(value, path_ + "[" + std::to_string(index) + "]", file_, *faults_);
 }
 
-bool ConfigNode::Expect(bool ok, const std::string& mustBe) const {
+template <class J>
+bool BasicJsonNode<J>::Expect(bool ok, std::string_view mustBe) const {
     if (ok) return true;
-    Fault(value_ ? "is " + Shown() + ", must be " + mustBe : std::string("is missing"));
+    Fault(value_ ? "is " + Shown() + ", must be " + std::string(mustBe) : std::string("is missing"));
     return false;
 }
 
-std::string ConfigNode::Shown() const {
+template <class J>
+std::string BasicJsonNode<J>::Shown() const {
     if (!value_) return "nothing";
     // Lists and objects by their kind: they may be large or deeply nested.
     if (value_->is_array()) return "a list";
@@ -53,22 +72,25 @@ std::string ConfigNode::Shown() const {
     return s;
 }
 
-std::string ConfigNode::WithArticle(std::string_view word) {
+template <class J>
+std::string BasicJsonNode<J>::WithArticle(std::string_view word) {
     const bool vowel = !word.empty() && std::string_view("AEIOUaeiou").find(word.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + std::string(word);
 }
 
-bool ConfigNode::Int(int& out, const NumberLimits& limits) const {
+template <class J>
+bool BasicJsonNode<J>::Int(int& out, const NumberLimits& limits) const {
+    if (Absent()) return true;
     if (!Expect(value_ && value_->is_number(), "a whole number")) return false;
     double asDouble = 0;
     bool whole = true;
     if (value_->is_number_unsigned()) {
-        const auto u = value_->get<std::uint64_t>();
+        const auto u = value_->template get<std::uint64_t>();
         asDouble = u > static_cast<std::uint64_t>(INT32_MAX) ? 1e300 : static_cast<double>(u);
     } else if (value_->is_number_integer()) {
-        asDouble = static_cast<double>(value_->get<std::int64_t>());
+        asDouble = static_cast<double>(value_->template get<std::int64_t>());
     } else {
-        asDouble = value_->get<double>();
+        asDouble = value_->template get<double>();
         whole = std::isfinite(asDouble) && std::floor(asDouble) == asDouble;
     }
     if (!whole) {
@@ -87,9 +109,11 @@ bool ConfigNode::Int(int& out, const NumberLimits& limits) const {
     return true;
 }
 
-bool ConfigNode::Float(float& out, const NumberLimits& limits) const {
+template <class J>
+bool BasicJsonNode<J>::Float(float& out, const NumberLimits& limits) const {
+    if (Absent()) return true;
     if (!Expect(value_ && value_->is_number(), "a number")) return false;
-    const double v = value_->get<double>();
+    const double v = value_->template get<double>();
     if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) {
         Fault("is " + Shown() + ", out of the range of a single-precision number");
         return false;
@@ -102,15 +126,19 @@ bool ConfigNode::Float(float& out, const NumberLimits& limits) const {
     return true;
 }
 
-bool ConfigNode::Bool(bool& out) const {
+template <class J>
+bool BasicJsonNode<J>::Bool(bool& out) const {
+    if (Absent()) return true;
     if (!Expect(value_ && value_->is_boolean(), "true or false")) return false;
-    out = value_->get<bool>();
+    out = value_->template get<bool>();
     return true;
 }
 
-bool ConfigNode::Text(std::string& out, TextRule rule) const {
+template <class J>
+bool BasicJsonNode<J>::Text(std::string& out, TextRule rule) const {
+    if (Absent()) return true;
     if (!Expect(value_ && value_->is_string(), "text")) return false;
-    const std::string s = value_->get<std::string>();
+    const std::string s = value_->template get<std::string>();
     if (rule != TextRule::Any && s.empty()) {
         Fault("is empty, must be a name");
         return false;
@@ -128,4 +156,7 @@ bool ConfigNode::Text(std::string& out, TextRule rule) const {
     return true;
 }
 
-}  // namespace game
+template class BasicJsonNode<nlohmann::json>;
+template class BasicJsonNode<nlohmann::ordered_json>;
+
+}  // namespace engine

@@ -1,6 +1,5 @@
-// The faults found while loading the configuration, one message each: the file, the place inside
-// it and what is wrong ("assets/config/CardData/Level01.json: cards[2].cardInfos[1].cardIndex: is
-// 2, must equal its position 1").
+// The faults found while reading data files, one message each: the file, the place inside it and
+// what is wrong ("scenes/Hud.json: Bar/Fill.image.radius: is "big", must be a number").
 #pragma once
 
 #include <cstddef>
@@ -8,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+namespace engine {
 
-class ConfigFaults {
+class DataFaults {
 public:
     // A fault at `path` inside `file`; an empty path means the file as a whole.
     void Add(std::string_view file, std::string_view path, std::string_view what);
@@ -25,4 +24,4 @@ private:
     std::vector<std::string> messages_;
 };
 
-}  // namespace game
+}  // namespace engine

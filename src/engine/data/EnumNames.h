@@ -1,6 +1,6 @@
-// Name <-> value tables of the game's enumerations. The configuration files write enumerations by
-// name, and messages name them; each enumeration lists its names in value order beside its
-// definition by specialising EnumNames.
+// Name <-> value tables of enumerations. Data files write enumerations by name, and messages name
+// them; each enumeration lists its names in value order beside its definition by specialising
+// engine::EnumNames (at namespace scope outside its own namespace when that is another one).
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 // Specialised by every enumeration: `typeName` (as messages call it) and `names`, where names[v] is
 // the name of value v. Values start at 0 and are consecutive.
@@ -48,4 +48,4 @@ constexpr std::optional<E> EnumFromValue(int value) {
     return static_cast<E>(value);
 }
 
-}  // namespace game
+}  // namespace engine

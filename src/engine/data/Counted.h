@@ -1,14 +1,14 @@
-// "1 wave", "4 waves": a count with its noun, for the configuration's messages and summaries.
+// "1 wave", "4 waves": a count with its noun, for fault messages and summaries.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 inline std::string Counted(std::size_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
-}  // namespace game
+}  // namespace engine

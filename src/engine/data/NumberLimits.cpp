@@ -1,10 +1,10 @@
-// Number ranges of configured values.
-#include "game/config/NumberLimits.h"
+// Number ranges of values read from data files.
+#include "engine/data/NumberLimits.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace game {
+namespace engine {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::optional<std::string> NumberLimits::Violation(double value) const {
     return "must be at least " + Text(min_);
 }
 
-}  // namespace game
+}  // namespace engine
