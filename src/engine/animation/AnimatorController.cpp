@@ -2,26 +2,14 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
+
+#include "engine/data/JsonNode.h"
 
 namespace engine {
 namespace {
 using json = nlohmann::json;
-
-struct Reader {
-    const std::string& where;
-    std::vector<std::string>& errors;
-    void Fault(const std::string& path, const std::string& what) { errors.push_back(where + ": " + path + ": " + what); }
-    bool Number(const json& j, const std::string& path, float& out) {
-        if (!j.is_number() || !std::isfinite(j.get<double>())) {
-            Fault(path, "must be a number");
-            return false;
-        }
-        out = j.get<float>();
-        return true;
-    }
-};
+using Fields = JsonNode::Fields;
 }  // namespace
 
 bool AnimatorController::Condition::Holds(float v) const {
@@ -54,147 +42,136 @@ int AnimatorController::Choose(const std::vector<float>& values) const {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& j, const std::string& where,
                                                                     std::vector<std::string>& errors) {
-    Reader r{where, errors};
-    size_t before = errors.size();
-    auto c = std::make_shared<AnimatorController>();
-    if (!j.is_object()) {
-        r.Fault("(controller)", "must be an object");
+    DataFaults faults;
+    auto controller = std::make_shared<AnimatorController>();
+    // The format never refused fields of its own, so none of its objects does.
+    JsonNode::Root(j, where, faults).Object(*controller, [&](Fields& f, AnimatorController& c) {
+        f.AllowUnknown();
+        f.Optional("parameters").Members(
+            [&](const std::string& name, const JsonNode& n) {
+                Parameter p;
+                p.name = name;
+                if (n.Value()->is_boolean()) {
+                    p.type = Parameter::Type::Bool;
+                    p.defaultValue = n.Value()->get<bool>() ? 1.0f : 0.0f;
+                } else if (n.Value()->is_number()) {
+                    p.type = Parameter::Type::Float;
+                    n.Float(p.defaultValue);
+                } else {
+                    n.Expect(false, "true, false or a number");
+                    return;
+                }
+                c.parameters_.push_back(p);
+            },
+            "an object of names and defaults");
+        f["clips"].Members(
+            [&](const std::string& name, const JsonNode& n) {
+                AnimationClip clip;
+                clip.name = name;
+                if (!n.Value()->is_object()) {
+                    n.Expect(false, "an object");
+                    return;
+                }
+                n.Object(clip, [](Fields& cf, AnimationClip& clip) {
+                    cf.AllowUnknown();
+                    const JsonNode length = cf.Optional("length");
+                    if (length.IsPresent() && length.Float(clip.length) && !(clip.length > 0))
+                        length.Fault("must be above 0");
+                    cf.Optional("loop").Bool(clip.loop);
+                    cf.Optional("events").Each([&](const JsonNode& en) {
+                        AnimationEvent e;
+                        const bool ok = en.Object(e, [&](Fields& ef, AnimationEvent& e) {
+                            ef.AllowUnknown();
+                            const JsonNode time = ef["time"];
+                            if (time.Float(e.time) && (e.time < 0 || e.time > clip.length))
+                                time.Fault("must lie within the clip (0 to its length)");
+                            ef["method"].Text(e.method, JsonNode::TextRule::NonEmpty);
+                        });
+                        if (ok) clip.events.push_back(e);
+                    });
+                    std::stable_sort(clip.events.begin(), clip.events.end(),
+                                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+                });
+                c.clips_.push_back(clip);
+            },
+            "an object of clips by name");
+        auto clipIndex = [&](const std::string& name) {
+            for (size_t i = 0; i < c.clips_.size(); ++i)
+                if (c.clips_[i].name == name) return static_cast<int>(i);
+            return -1;
+        };
+        const JsonNode states = f["states"];
+        if (!states.IsPresent() || !states.Value()->is_array() || states.Value()->empty()) {
+            states.Fault("must be a list of at least one state");
+            return;
+        }
+        states.Each([&](const JsonNode& element) {
+            // A state is named by its name once it has one.
+            const json* v = element.Value();
+            const bool named = v->is_object() && v->contains("name") && (*v)["name"].is_string();
+            const JsonNode sn = named ? element.WithPath("states." + (*v)["name"].get<std::string>()) : element;
+            State s;
+            if (!v->is_object()) {
+                sn.Expect(false, "an object");
+                return;
+            }
+            sn.Object(s, [&](Fields& sf, State& s) {
+                sf.AllowUnknown();
+                sf["name"].Text(s.name);
+                const JsonNode clip = sf["clip"];
+                std::string clipName;
+                if (clip.Text(clipName)) {
+                    s.clip = clipIndex(clipName);
+                    if (s.clip < 0) clip.Fault("no clip named \"" + clipName + "\"");
+                }
+                sf.Optional("speed").Float(s.speed, NumberLimits::AtLeast(0));
+                const JsonNode speedParameter = sf.Optional("speedParameter");
+                std::string name;
+                if (speedParameter.IsPresent() && speedParameter.Text(name)) {
+                    s.speedParameter = c.ParameterIndex(name);
+                    if (s.speedParameter < 0 || c.parameters_[s.speedParameter].type != Parameter::Type::Float)
+                        speedParameter.Fault("must name a float parameter");
+                }
+                sf.Optional("when").Members(
+                    [&](const std::string& parameter, const JsonNode& cn) {
+                        const int p = c.ParameterIndex(parameter);
+                        if (p < 0) {
+                            cn.Fault("no parameter of that name");
+                            return;
+                        }
+                        const json& w = *cn.Value();
+                        if (c.parameters_[p].type == Parameter::Type::Bool) {
+                            if (!w.is_boolean()) cn.Fault("a bool parameter's condition is true or false");
+                            else s.conditions.push_back({p, Condition::Op::Is, w.get<bool>() ? 1.0f : 0.0f});
+                            return;
+                        }
+                        if (!w.is_object() || w.empty()) {
+                            cn.Fault("a float parameter's condition is an object like {\">\": 0.5}");
+                            return;
+                        }
+                        cn.Members([&](const std::string& op, const JsonNode& on) {
+                            Condition cond{p, Condition::Op::Greater, 0};
+                            if (op == ">") cond.op = Condition::Op::Greater;
+                            else if (op == ">=") cond.op = Condition::Op::GreaterOrEqual;
+                            else if (op == "<") cond.op = Condition::Op::Less;
+                            else if (op == "<=") cond.op = Condition::Op::LessOrEqual;
+                            else {
+                                on.Fault("is not one of >, >=, <, <=");
+                                return;
+                            }
+                            if (on.Float(cond.value)) s.conditions.push_back(cond);
+                        });
+                    },
+                    "an object of conditions");
+            });
+            c.states_.push_back(s);
+        });
+    });
+    if (!faults.Empty()) {
+        errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
         return nullptr;
     }
-    if (j.contains("parameters")) {
-        if (!j["parameters"].is_object()) r.Fault("parameters", "must be an object of names and defaults");
-        else
-            for (auto it = j["parameters"].begin(); it != j["parameters"].end(); ++it) {
-                Parameter p;
-                p.name = it.key();
-                if (it->is_boolean()) {
-                    p.type = Parameter::Type::Bool;
-                    p.defaultValue = it->get<bool>() ? 1.0f : 0.0f;
-                } else if (it->is_number()) {
-                    p.type = Parameter::Type::Float;
-                    r.Number(*it, "parameters." + p.name, p.defaultValue);
-                } else {
-                    r.Fault("parameters." + p.name, "must be true, false or a number");
-                    continue;
-                }
-                c->parameters_.push_back(p);
-            }
-    }
-    if (!j.contains("clips") || !j["clips"].is_object()) {
-        r.Fault("clips", "must be an object of clips by name");
-    } else {
-        for (auto it = j["clips"].begin(); it != j["clips"].end(); ++it) {
-            std::string path = "clips." + it.key();
-            AnimationClip clip;
-            clip.name = it.key();
-            const json& cj = *it;
-            if (!cj.is_object()) {
-                r.Fault(path, "must be an object");
-                continue;
-            }
-            if (cj.contains("length") && r.Number(cj["length"], path + ".length", clip.length) && !(clip.length > 0))
-                r.Fault(path + ".length", "must be above 0");
-            if (cj.contains("loop")) {
-                if (cj["loop"].is_boolean()) clip.loop = cj["loop"].get<bool>();
-                else r.Fault(path + ".loop", "must be true or false");
-            }
-            if (cj.contains("events")) {
-                if (!cj["events"].is_array()) r.Fault(path + ".events", "must be a list");
-                else
-                    for (size_t i = 0; i < cj["events"].size(); ++i) {
-                        const json& ej = cj["events"][i];
-                        std::string ep = path + ".events[" + std::to_string(i) + "]";
-                        AnimationEvent e;
-                        if (!ej.is_object() || !ej.contains("time") || !ej.contains("method") ||
-                            !ej["method"].is_string() || ej["method"].get<std::string>().empty()) {
-                            r.Fault(ep, "must be {\"time\": seconds, \"method\": name}");
-                            continue;
-                        }
-                        if (!r.Number(ej["time"], ep + ".time", e.time)) continue;
-                        if (e.time < 0 || e.time > clip.length) {
-                            r.Fault(ep + ".time", "must lie within the clip (0 to its length)");
-                            continue;
-                        }
-                        e.method = ej["method"].get<std::string>();
-                        clip.events.push_back(e);
-                    }
-                std::stable_sort(clip.events.begin(), clip.events.end(),
-                                 [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-            }
-            c->clips_.push_back(clip);
-        }
-    }
-    auto clipIndex = [&](const std::string& name) {
-        for (size_t i = 0; i < c->clips_.size(); ++i)
-            if (c->clips_[i].name == name) return static_cast<int>(i);
-        return -1;
-    };
-    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty()) {
-        r.Fault("states", "must be a list of at least one state");
-    } else {
-        for (size_t i = 0; i < j["states"].size(); ++i) {
-            const json& sj = j["states"][i];
-            std::string path = "states[" + std::to_string(i) + "]";
-            if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string() || !sj.contains("clip") ||
-                !sj["clip"].is_string()) {
-                r.Fault(path, "must have a \"name\" and a \"clip\"");
-                continue;
-            }
-            State s;
-            s.name = sj["name"].get<std::string>();
-            path = "states." + s.name;
-            s.clip = clipIndex(sj["clip"].get<std::string>());
-            if (s.clip < 0) r.Fault(path + ".clip", "no clip named \"" + sj["clip"].get<std::string>() + "\"");
-            if (sj.contains("speed") && r.Number(sj["speed"], path + ".speed", s.speed) && s.speed < 0)
-                r.Fault(path + ".speed", "must not be negative");
-            if (sj.contains("speedParameter")) {
-                std::string name = sj["speedParameter"].is_string() ? sj["speedParameter"].get<std::string>() : "";
-                s.speedParameter = c->ParameterIndex(name);
-                if (s.speedParameter < 0 || c->parameters_[s.speedParameter].type != Parameter::Type::Float)
-                    r.Fault(path + ".speedParameter", "must name a float parameter");
-            }
-            if (sj.contains("when")) {
-                const json& w = sj["when"];
-                if (!w.is_object()) r.Fault(path + ".when", "must be an object of conditions");
-                else
-                    for (auto it = w.begin(); it != w.end(); ++it) {
-                        std::string cp = path + ".when." + it.key();
-                        int p = c->ParameterIndex(it.key());
-                        if (p < 0) {
-                            r.Fault(cp, "no parameter of that name");
-                            continue;
-                        }
-                        if (c->parameters_[p].type == Parameter::Type::Bool) {
-                            if (!it->is_boolean()) {
-                                r.Fault(cp, "a bool parameter's condition is true or false");
-                                continue;
-                            }
-                            s.conditions.push_back({p, Condition::Op::Is, it->get<bool>() ? 1.0f : 0.0f});
-                            continue;
-                        }
-                        if (!it->is_object() || it->empty()) {
-                            r.Fault(cp, "a float parameter's condition is an object like {\">\": 0.5}");
-                            continue;
-                        }
-                        for (auto op = it->begin(); op != it->end(); ++op) {
-                            Condition cond{p, Condition::Op::Greater, 0};
-                            if (op.key() == ">") cond.op = Condition::Op::Greater;
-                            else if (op.key() == ">=") cond.op = Condition::Op::GreaterOrEqual;
-                            else if (op.key() == "<") cond.op = Condition::Op::Less;
-                            else if (op.key() == "<=") cond.op = Condition::Op::LessOrEqual;
-                            else {
-                                r.Fault(cp + "." + op.key(), "is not one of >, >=, <, <=");
-                                continue;
-                            }
-                            if (r.Number(*op, cp + "." + op.key(), cond.value)) s.conditions.push_back(cond);
-                        }
-                    }
-            }
-            c->states_.push_back(s);
-        }
-    }
-    if (errors.size() != before) return nullptr;
-    return c;
+    return controller;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path,
