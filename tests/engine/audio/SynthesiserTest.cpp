@@ -117,8 +117,8 @@ TEST(RecipeReaderTest, FaultsNameTheFileThePlaceAndWhatIsWrong) {
         return false;
     };
     EXPECT_TRUE(has("clips[0] (A).voices[0].wave", "\"sinus\" is not one of"));
-    EXPECT_TRUE(has("clips[0] (A).voices[1].freqend", "not a known key"));
-    EXPECT_TRUE(has("clips[0] (A).voices[2].gain", "outside 0 to 8"));
+    EXPECT_TRUE(has("clips[0] (A).voices[1].freqend", "unknown field"));
+    EXPECT_TRUE(has("clips[0] (A).voices[2].gain", "is -1, must be from 0 to 8"));
     EXPECT_TRUE(has("clips[0] (A).voices[3].note", "\"H2\" is not a note"));
     EXPECT_TRUE(has("clips[0] (A).voices[4].use", "\"gong\" is not one of the instruments"));
     EXPECT_TRUE(has("clips[1] (A).name", "used twice"));
