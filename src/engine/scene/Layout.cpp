@@ -1,9 +1,11 @@
+// Building interface layouts from their JSON (see Layout.h), read through the engine's JSON node.
 #include "engine/scene/Layout.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,176 +16,162 @@
 namespace engine {
 namespace {
 using json = nlohmann::json;
+using Fields = JsonNode::Fields;
 
-struct Reader {
-    const std::string& where;
-    std::vector<std::string>& errors;
-    std::string path;
+// An optional [x, y] field.
+void Pair(Fields& f, std::string_view name, Vec2& out) {
+    const JsonNode n = f.Optional(name);
+    if (!n.IsPresent()) return;
+    const json& v = *n.Value();
+    if (!n.Expect(v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(), "two numbers [x, y]"))
+        return;
+    out = {v[0].get<float>(), v[1].get<float>()};
+}
 
-    void Fault(const std::string& key, const std::string& what) {
-        errors.push_back(where + ": " + path + (key.empty() ? "" : "." + key) + ": " + what);
-    }
-    float Num(const json& j, const char* key, float def) {
-        if (!j.contains(key)) return def;
-        if (!j[key].is_number()) {
-            Fault(key, "must be a number");
-            return def;
-        }
-        return j[key].get<float>();
-    }
-    bool Bool(const json& j, const char* key, bool def) {
-        if (!j.contains(key)) return def;
-        if (!j[key].is_boolean()) {
-            Fault(key, "must be true or false");
-            return def;
-        }
-        return j[key].get<bool>();
-    }
-    std::string Str(const json& j, const char* key, const std::string& def) {
-        if (!j.contains(key)) return def;
-        if (!j[key].is_string()) {
-            Fault(key, "must be a text");
-            return def;
-        }
-        return j[key].get<std::string>();
-    }
-    Vec2 Pair(const json& j, const char* key, Vec2 def) {
-        if (!j.contains(key)) return def;
-        const json& v = j[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            Fault(key, "must be two numbers [x, y]");
-            return def;
-        }
-        return {v[0].get<float>(), v[1].get<float>()};
-    }
-    Color Col(const json& j, const char* key, Color def) {
-        if (!j.contains(key)) return def;
-        Color c;
-        if (!j[key].is_string() || !Layout::ParseColor(j[key].get<std::string>(), c)) {
-            Fault(key, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-            return def;
-        }
-        return c;
-    }
-};
+// An optional "#RRGGBB" or "#RRGGBBAA" field.
+void Colour(Fields& f, std::string_view name, Color& out) {
+    const JsonNode n = f.Optional(name);
+    if (!n.IsPresent()) return;
+    Color c;
+    if (n.Expect(n.Value()->is_string() && Layout::ParseColor(n.Value()->get<std::string>(), c),
+                 "a colour \"#RRGGBB\" or \"#RRGGBBAA\""))
+        out = c;
+}
 
-void Apply(Reader& r, GameObject& o, const json& j) {
-    o.SetActive(r.Bool(j, "active", true));
-    RectTransform& rect = o.transform().EnsureRect();
-    if (j.contains("rect")) {
-        const json& rj = j["rect"];
-        std::string base = r.path;
-        r.path += ".rect";
-        rect.anchorMin = r.Pair(rj, "anchorMin", rect.anchorMin);
-        rect.anchorMax = r.Pair(rj, "anchorMax", rect.anchorMax);
-        if (rj.contains("anchor")) rect.anchorMin = rect.anchorMax = r.Pair(rj, "anchor", rect.anchorMin);
-        rect.pivot = r.Pair(rj, "pivot", rect.pivot);
-        rect.anchoredPosition = r.Pair(rj, "pos", rect.anchoredPosition);
-        rect.sizeDelta = r.Pair(rj, "size", rect.sizeDelta);
-        r.path = base;
+// An optional field naming one of `names`; the index of the name in `index`.
+void OneOf(Fields& f, std::string_view name, std::initializer_list<std::string_view> names, int& index) {
+    const JsonNode n = f.Optional(name);
+    std::string given;
+    if (!n.IsPresent() || !n.Text(given)) return;
+    std::string list;
+    int i = 0;
+    for (std::string_view option : names) {
+        if (option == given) {
+            index = i;
+            return;
+        }
+        list += (i == 0 ? "" : i + 1 == static_cast<int>(names.size()) ? " or " : ", ") + std::string(option);
+        ++i;
     }
-    if (j.contains("scale")) {
-        Vec2 s = r.Pair(j, "scale", {1, 1});
+    n.Fault("\"" + given + "\" is not " + list);
+}
+
+// The fields of an element other than its name and children. Layouts never refused fields they
+// do not know, and a component left out keeps its own defaults.
+void Apply(Fields& f, GameObject& o) {
+    f.AllowUnknown();
+    bool active = true;
+    f.Optional("active").Bool(active);
+    o.SetActive(active);
+    f.Optional("rect").Object(o.transform().EnsureRect(), [](Fields& rf, RectTransform& rect) {
+        rf.AllowUnknown();
+        Pair(rf, "anchorMin", rect.anchorMin);
+        Pair(rf, "anchorMax", rect.anchorMax);
+        if (rf.Optional("anchor").IsPresent()) {
+            Pair(rf, "anchor", rect.anchorMin);
+            rect.anchorMax = rect.anchorMin;
+        }
+        Pair(rf, "pivot", rect.pivot);
+        Pair(rf, "pos", rect.anchoredPosition);
+        Pair(rf, "size", rect.sizeDelta);
+    });
+    if (f.Optional("scale").IsPresent()) {
+        Vec2 s{1, 1};
+        Pair(f, "scale", s);
         o.transform().SetLocalScale({s.x, s.y, 1});
     }
-    if (j.contains("image")) {
-        const json& ij = j["image"];
-        std::string base = r.path;
-        r.path += ".image";
-        auto& img = o.AddComponent<Image>();
-        img.color = r.Col(ij, "color", img.color);
-        img.sprite = r.Str(ij, "sprite", "");
-        img.cornerRadius = r.Num(ij, "radius", 0);
-        img.borderWidth = r.Num(ij, "border", 0);
-        img.borderColor = r.Col(ij, "borderColor", img.borderColor);
-        img.shadow = r.Bool(ij, "shadow", false);
-        img.fillAmount = r.Num(ij, "fill", 1);
-        img.raycastTarget = r.Bool(ij, "raycast", true);
-        std::string fm = r.Str(ij, "fillMethod", "None");
-        if (fm == "None") img.fillMethod = Image::FillMethod::None;
-        else if (fm == "Horizontal") img.fillMethod = Image::FillMethod::Horizontal;
-        else if (fm == "Vertical") img.fillMethod = Image::FillMethod::Vertical;
-        else if (fm == "Radial") img.fillMethod = Image::FillMethod::Radial;
-        else r.Fault("fillMethod", "\"" + fm + "\" is not None, Horizontal, Vertical or Radial");
-        r.path = base;
-    }
-    if (j.contains("text")) {
-        const json& tj = j["text"];
-        std::string base = r.path;
-        r.path += ".text";
-        auto& t = o.AddComponent<Text>();
-        t.text = r.Str(tj, "text", "");
-        t.fontSize = r.Num(tj, "size", t.fontSize);
-        t.color = r.Col(tj, "color", t.color);
-        t.bold = r.Bool(tj, "bold", false);
-        std::string a = r.Str(tj, "align", "Center");
-        if (a == "Left") t.align = Text::Align::Left;
-        else if (a == "Center") t.align = Text::Align::Center;
-        else if (a == "Right") t.align = Text::Align::Right;
-        else r.Fault("align", "\"" + a + "\" is not Left, Center or Right");
-        r.path = base;
-    }
-    if (j.contains("slider")) {
-        const json& sj = j["slider"];
-        std::string base = r.path;
-        r.path += ".slider";
-        auto& s = o.AddComponent<Slider>();
-        s.minValue = r.Num(sj, "min", 0);
-        s.maxValue = r.Num(sj, "max", 1);
-        s.SetValue(r.Num(sj, "value", s.minValue));
-        s.fillColor = r.Col(sj, "fill", s.fillColor);
-        s.backgroundColor = r.Col(sj, "background", s.backgroundColor);
-        r.path = base;
-    }
-    if (j.contains("button")) {
+    if (const JsonNode image = f.Optional("image"); image.IsPresent())
+        image.Object(o.AddComponent<Image>(), [](Fields& i, Image& img) {
+            i.AllowUnknown();
+            Colour(i, "color", img.color);
+            i.Optional("sprite").Text(img.sprite);
+            i.Optional("radius").Float(img.cornerRadius);
+            i.Optional("border").Float(img.borderWidth);
+            Colour(i, "borderColor", img.borderColor);
+            i.Optional("shadow").Bool(img.shadow);
+            i.Optional("fill").Float(img.fillAmount);
+            i.Optional("raycast").Bool(img.raycastTarget);
+            int fill = static_cast<int>(img.fillMethod);
+            OneOf(i, "fillMethod", {"None", "Horizontal", "Vertical", "Radial"}, fill);
+            img.fillMethod = static_cast<Image::FillMethod>(fill);
+        });
+    if (const JsonNode text = f.Optional("text"); text.IsPresent())
+        text.Object(o.AddComponent<Text>(), [](Fields& tf, Text& t) {
+            tf.AllowUnknown();
+            tf.Optional("text").Text(t.text);
+            tf.Optional("size").Float(t.fontSize);
+            Colour(tf, "color", t.color);
+            tf.Optional("bold").Bool(t.bold);
+            int align = static_cast<int>(t.align);
+            OneOf(tf, "align", {"Left", "Center", "Right"}, align);
+            t.align = static_cast<Text::Align>(align);
+        });
+    if (const JsonNode slider = f.Optional("slider"); slider.IsPresent())
+        slider.Object(o.AddComponent<Slider>(), [](Fields& sf, Slider& s) {
+            sf.AllowUnknown();
+            sf.Optional("min").Float(s.minValue);
+            sf.Optional("max").Float(s.maxValue);
+            float value = s.minValue;
+            sf.Optional("value").Float(value);
+            s.SetValue(value);
+            Colour(sf, "fill", s.fillColor);
+            Colour(sf, "background", s.backgroundColor);
+        });
+    // Any value makes a button or a canvas group; an object may say more.
+    if (const JsonNode button = f.Optional("button"); button.IsPresent()) {
         auto& b = o.AddComponent<Button>();
-        if (j["button"].is_object()) b.interactable = r.Bool(j["button"], "interactable", true);
+        if (button.Value()->is_object())
+            button.Object(b, [](Fields& bf, Button& b) {
+                bf.AllowUnknown();
+                bf.Optional("interactable").Bool(b.interactable);
+            });
     }
-    if (j.contains("canvasGroup")) {
+    if (const JsonNode group = f.Optional("canvasGroup"); group.IsPresent()) {
         auto& g = o.AddComponent<CanvasGroup>();
-        g.alpha = r.Num(j["canvasGroup"], "alpha", 1);
+        if (group.Value()->is_object())
+            group.Object(g, [](Fields& gf, CanvasGroup& g) {
+                gf.AllowUnknown();
+                gf.Optional("alpha").Float(g.alpha);
+            });
     }
 }
 
-GameObject& BuildNode(Scene& scene, GameObject* parent, const json& j, Reader& r) {
-    std::string name = "Element";
-    if (!j.is_object()) {
-        r.Fault("", "must be an object");
-    } else {
-        name = r.Str(j, "name", "");
-        if (name.empty()) {
-            r.Fault("name", "is missing");
-            name = "Element";
-        }
+// An element is named in messages by the path of names from its root ("Hud/Bar/Fill"; "[2]" for
+// a child without a name).
+GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node) {
+    if (!node.Value()->is_object()) {
+        node.Expect(false, "an object");
+        return scene.CreateObject("Element", parent);
     }
-    GameObject& o = scene.CreateObject(name, parent);
-    if (!j.is_object()) return o;
-    Apply(r, o, j);
-    if (j.contains("children")) {
-        if (!j["children"].is_array()) {
-            r.Fault("children", "must be a list");
-        } else {
-            std::string base = r.path;
-            for (size_t i = 0; i < j["children"].size(); ++i) {
-                const json& c = j["children"][i];
-                std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
-                                            ? c["name"].get<std::string>()
-                                            : "[" + std::to_string(i) + "]";
-                r.path = base + "/" + childName;
-                BuildNode(scene, &o, c, r);
-            }
-            r.path = base;
+    GameObject* built = nullptr;
+    node.Object(built, [&](Fields& f, GameObject*& built) {
+        std::string name;
+        if (!f["name"].Text(name, JsonNode::TextRule::NonEmpty)) name = "Element";
+        GameObject& o = scene.CreateObject(name, parent);
+        built = &o;
+        Apply(f, o);
+        const JsonNode children = f.Optional("children");
+        if (!children.IsPresent() || !children.Expect(children.Value()->is_array(), "a list")) return;
+        for (std::size_t i = 0; i < children.Value()->size(); ++i) {
+            const json& c = (*children.Value())[i];
+            const std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
+                                              ? c["name"].get<std::string>()
+                                              : "[" + std::to_string(i) + "]";
+            BuildNode(scene, &o, children.Element(i).WithPath(node.Path() + "/" + childName));
         }
-    }
-    return o;
+    });
+    return *built;
 }
 }  // namespace
 
 GameObject& Layout::Build(Scene& scene, GameObject* parent, const json& j, const std::string& where,
                           std::vector<std::string>& errors) {
-    Reader r{where, errors, j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                                          : "(root)"};
-    return BuildNode(scene, parent, j, r);
+    DataFaults faults;
+    const std::string rootName =
+        j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "(root)";
+    GameObject& built = BuildNode(scene, parent, JsonNode::Root(j, where, faults).WithPath(rootName));
+    errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+    return built;
 }
 
 bool Layout::LoadFile(const std::string& path, json& out, std::string& error) {
