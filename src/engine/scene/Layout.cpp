@@ -2,7 +2,7 @@
 #include "engine/scene/Layout.h"
 
 #include <fstream>
-#include <sstream>
+#include <initializer_list>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonNode.h"
