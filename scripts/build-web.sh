@@ -3,7 +3,7 @@
 # starts kingsroll.js and kingsroll.wasm, and kingsroll.data, the assets. The toolchain cannot fetch
 # ports, so only what it ships is used: its GLFW, WebGL 1 through the GL ES 2 API, and OpenAL; the
 # header-only libraries (nlohmann-json, stb) come from Debian's /usr/include. Its C++ library lacks
-# the floating-point <charconv>; src/platform/web/FloatCharconv.h supplies it to every file.
+# the floating-point <charconv>, so the game writes and reads numbers through engine/data/FloatText.
 #   scripts/build-web.sh            build (incrementally)
 #   scripts/build-web.sh --clean    build from scratch
 set -euo pipefail
@@ -41,7 +41,7 @@ CONFIG
 
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -Dnlohmann_json_DIR="$stage/nlohmann_json" -DKR_STB_INCLUDE_DIR="$stage/include" \
-  -DCMAKE_CXX_FLAGS="-fexceptions -include $root/src/platform/web/FloatCharconv.h" \
+  -DCMAKE_CXX_FLAGS="-fexceptions" \
   -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" >/dev/null
 cmake --build "$out/cmake" -j"$(nproc)" --target kingsroll
 

@@ -1,18 +1,15 @@
 // Number ranges of values read from data files.
 #include "engine/data/NumberLimits.h"
 
-#include <charconv>
+#include "engine/data/FloatText.h"
+
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
-std::string Text(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Text(double v) { return FloatText(v); }
 
 }  // namespace
 

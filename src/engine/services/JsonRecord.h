@@ -1,10 +1,11 @@
 // Helpers for plain records stored as one compact JSON object per line, members in field order.
 #pragma once
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/data/FloatText.h"
 
 namespace engine::json {
 
@@ -13,9 +14,7 @@ using Record = nlohmann::ordered_json;
 // A single-precision value as the double of its shortest decimal text, so it is written as
 // 0.1 rather than 0.10000000149011612 and reads back as the same float.
 inline double Float(float f) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+    return std::strtod(FloatText(f).c_str(), nullptr);
 }
 
 inline std::string Compact(const Record& r) { return r.dump(); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/synth/NoteName.h"
+#include "engine/data/FloatText.h"
 
 namespace engine::synth {
 namespace {
@@ -102,9 +103,7 @@ struct Parser {
             length = t.substr(colon + 1);
         }
         float beats = 0;
-        auto r = std::from_chars(length.data(), length.data() + length.size(), beats);
-        if (r.ec != std::errc() || r.ptr != length.data() + length.size() || !std::isfinite(beats) || beats <= 0 ||
-            beats > 64)
+        if (!ParseFloat(length, beats) || !std::isfinite(beats) || beats <= 0 || beats > 64)
             return Fail("\"" + t + "\": the beats must be a number above 0 and at most 64");
         if (pitch != "R") {
             Melody::Note n;

@@ -1,7 +1,6 @@
 // Reading clip recipes (see RecipeReader.h) through the engine's JSON node.
 #include "engine/audio/synth/RecipeReader.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
@@ -9,6 +8,7 @@
 #include "engine/audio/synth/Melody.h"
 #include "engine/audio/synth/NoteName.h"
 #include "engine/audio/synth/Synthesiser.h"
+#include "engine/data/FloatText.h"
 #include "engine/data/JsonNode.h"
 
 namespace engine::synth {
@@ -20,11 +20,7 @@ constexpr float kMaxSeconds = Synthesiser::kMaxLength;
 
 NumberLimits Between(double min, double max) { return NumberLimits::Between(min, max); }
 
-std::string Text(double d) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, r.ptr);
-}
+std::string Text(double d) { return FloatText(d); }
 
 // A name of a table, or a fault listing the names.
 template <class T>

@@ -1,0 +1,67 @@
+#include "engine/data/FloatText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+template <class F>
+bool ReadsBack(const char* text, F value) {
+    return static_cast<F>(std::strtod(text, nullptr)) == value;
+}
+
+// The fewest significant digits that read back, written plainly ("120", "0.1") or with an exponent
+// ("1e+20", "1e-05"), whichever is shorter (plainly when they tie).
+template <class F>
+std::string Shortest(F value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const int maxDigits = sizeof(F) == sizeof(float) ? 9 : 17;
+    const double v = static_cast<double>(value);
+    char sci[64];
+    int digits = 1;
+    for (; digits <= maxDigits; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, v);
+        if (ReadsBack(sci, value)) break;
+    }
+    const char* e = std::strchr(sci, 'e');
+    int exponent = e ? std::atoi(e + 1) : 0;
+    char fixed[400];
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), v);
+    if (std::strlen(fixed) <= std::strlen(sci) && ReadsBack(fixed, value)) return fixed;
+    return sci;
+}
+
+template <class F>
+bool Parse(std::string_view text, F& out) {
+    if (text.empty() || text.size() > 127 || text[0] == '+') return false;
+    for (char c : text) {
+        bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+        if (!allowed) return false;  // no blanks, words or hexadecimal
+    }
+    char buf[128];
+    std::memcpy(buf, text.data(), text.size());
+    buf[text.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    double d = std::strtod(buf, &end);
+    if (end != buf + text.size() || errno == ERANGE) return false;
+    F f = static_cast<F>(d);
+    if (std::isinf(f)) return false;
+    out = f;
+    return true;
+}
+
+}  // namespace
+
+std::string FloatText(float value) { return Shortest(value); }
+std::string FloatText(double value) { return Shortest(value); }
+bool ParseFloat(std::string_view text, float& out) { return Parse(text, out); }
+bool ParseFloat(std::string_view text, double& out) { return Parse(text, out); }
+
+}  // namespace engine
