@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonNode.h"
+#include "engine/data/ShapeFields.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,26 +18,6 @@ namespace engine {
 namespace {
 using json = nlohmann::json;
 using Fields = JsonNode::Fields;
-
-// An optional [x, y] field.
-void Pair(Fields& f, std::string_view name, Vec2& out) {
-    const JsonNode n = f.Optional(name);
-    if (!n.IsPresent()) return;
-    const json& v = *n.Value();
-    if (!n.Expect(v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(), "two numbers [x, y]"))
-        return;
-    out = {v[0].get<float>(), v[1].get<float>()};
-}
-
-// An optional "#RRGGBB" or "#RRGGBBAA" field.
-void Colour(Fields& f, std::string_view name, Color& out) {
-    const JsonNode n = f.Optional(name);
-    if (!n.IsPresent()) return;
-    Color c;
-    if (n.Expect(n.Value()->is_string() && Layout::ParseColor(n.Value()->get<std::string>(), c),
-                 "a colour \"#RRGGBB\" or \"#RRGGBBAA\""))
-        out = c;
-}
 
 // An optional field naming one of `names`; the index of the name in `index`.
 void OneOf(Fields& f, std::string_view name, std::initializer_list<std::string_view> names, int& index) {
@@ -65,29 +46,29 @@ void Apply(Fields& f, GameObject& o) {
     o.SetActive(active);
     f.Optional("rect").Object(o.transform().EnsureRect(), [](Fields& rf, RectTransform& rect) {
         rf.AllowUnknown();
-        Pair(rf, "anchorMin", rect.anchorMin);
-        Pair(rf, "anchorMax", rect.anchorMax);
+        OptionalVec2(rf, "anchorMin", rect.anchorMin);
+        OptionalVec2(rf, "anchorMax", rect.anchorMax);
         if (rf.Optional("anchor").IsPresent()) {
-            Pair(rf, "anchor", rect.anchorMin);
+            OptionalVec2(rf, "anchor", rect.anchorMin);
             rect.anchorMax = rect.anchorMin;
         }
-        Pair(rf, "pivot", rect.pivot);
-        Pair(rf, "pos", rect.anchoredPosition);
-        Pair(rf, "size", rect.sizeDelta);
+        OptionalVec2(rf, "pivot", rect.pivot);
+        OptionalVec2(rf, "pos", rect.anchoredPosition);
+        OptionalVec2(rf, "size", rect.sizeDelta);
     });
     if (f.Optional("scale").IsPresent()) {
         Vec2 s{1, 1};
-        Pair(f, "scale", s);
+        OptionalVec2(f, "scale", s);
         o.transform().SetLocalScale({s.x, s.y, 1});
     }
     if (const JsonNode image = f.Optional("image"); image.IsPresent())
         image.Object(o.AddComponent<Image>(), [](Fields& i, Image& img) {
             i.AllowUnknown();
-            Colour(i, "color", img.color);
+            OptionalColor(i, "color", img.color);
             i.Optional("sprite").Text(img.sprite);
             i.Optional("radius").Float(img.cornerRadius);
             i.Optional("border").Float(img.borderWidth);
-            Colour(i, "borderColor", img.borderColor);
+            OptionalColor(i, "borderColor", img.borderColor);
             i.Optional("shadow").Bool(img.shadow);
             i.Optional("fill").Float(img.fillAmount);
             i.Optional("raycast").Bool(img.raycastTarget);
@@ -100,7 +81,7 @@ void Apply(Fields& f, GameObject& o) {
             tf.AllowUnknown();
             tf.Optional("text").Text(t.text);
             tf.Optional("size").Float(t.fontSize);
-            Colour(tf, "color", t.color);
+            OptionalColor(tf, "color", t.color);
             tf.Optional("bold").Bool(t.bold);
             int align = static_cast<int>(t.align);
             OneOf(tf, "align", {"Left", "Center", "Right"}, align);
@@ -114,8 +95,8 @@ void Apply(Fields& f, GameObject& o) {
             float value = s.minValue;
             sf.Optional("value").Float(value);
             s.SetValue(value);
-            Colour(sf, "fill", s.fillColor);
-            Colour(sf, "background", s.backgroundColor);
+            OptionalColor(sf, "fill", s.fillColor);
+            OptionalColor(sf, "background", s.backgroundColor);
         });
     // Any value makes a button or a canvas group; an object may say more.
     if (const JsonNode button = f.Optional("button"); button.IsPresent()) {
@@ -189,23 +170,6 @@ bool Layout::LoadFile(const std::string& path, json& out, std::string& error) {
     }
 }
 
-bool Layout::ParseColor(const std::string& s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    unsigned v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
-        unsigned x = 0;
-        for (int k = 0; k < 2; ++k) {
-            char c = s[1 + i * 2 + k];
-            x <<= 4;
-            if (c >= '0' && c <= '9') x |= c - '0';
-            else if (c >= 'a' && c <= 'f') x |= c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') x |= c - 'A' + 10;
-            else return false;
-        }
-        v[i] = x;
-    }
-    out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
-    return true;
-}
+bool Layout::ParseColor(const std::string& s, Color& out) { return ParseHexColor(s, out); }
 
 }  // namespace engine
