@@ -1,0 +1,91 @@
+// The dice half of the puzzle turn: the roll and end-turn buttons, the turn's scripted dice placed
+// on random free tray positions, the die being dragged, and the end of the turn. One standard roll
+// per turn (the roll button); more dice only from the special slot, one special roll per accepted
+// die, until the turn's scripted special rolls are used up or the tray is full. The special slot
+// is locked for the rest of the turn when the turn has no special rolls, the last one was made,
+// the tray is full after one, or no dealt card is left to fill; only the end of the turn unlocks it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "game/config/DiceData.h"
+#include "game/puzzle/Dice.h"
+#include "game/puzzle/DicePositionHolder.h"
+#include "game/puzzle/DiceStore.h"
+
+namespace game {
+
+class GameManager;
+class SpecialDiceSlot;
+
+class DiceManager : public engine::ComponentOf<DiceManager> {
+public:
+    static constexpr float kRollButtonDelay = 1.0f;
+
+    DiceManager();
+    DiceManager(const DiceManager& o);
+
+    float diceMoveDuration = 0.3f;                        // configured
+    engine::Handle<engine::GameObject> cardGroup;         // configured: a dragged die's parent
+    engine::Handle<engine::GameObject> spawnPointHolder;  // configured
+    engine::Handle<engine::Button> rollButton;            // configured
+    engine::Handle<engine::Button> endTurnButton;         // configured
+    engine::Handle<engine::GameObject> diceCreationArea;  // configured
+    engine::Handle<SpecialDiceSlot> specialDiceSlot;      // configured
+    engine::Handle<DiceStore> diceStore;                  // configured
+    std::vector<engine::Handle<DicePositionHolder>> dicePositionHolders;  // configured
+    GameManager* gameManager = nullptr;
+    std::vector<engine::Handle<Dice>> spawnedDices;
+    Dice* currentDice = nullptr;
+    int rollCounter = 0;
+
+    void Init(GameManager* manager);
+    void OnFirstFrame() override;
+
+    float GetDiceMoveDuration() const { return diceMoveDuration; }
+    Dice* GetCurrentDice() const { return currentDice; }
+    engine::GameObject* GetCardGroup() const { return cardGroup.Get(); }
+    void SetCurrentDice(Dice* dice);
+    void ClearDiceHolderPosition(int index);
+    // A slot has used the die up: it is no longer one of the turn's dice on the tray or in the
+    // store, and the slot returns it to its pool (so the end of the turn does not do it twice).
+    void ForgetDice(const Dice& dice);
+
+    void DiceRoller();
+    void DiceRoller_Special();
+    Dice* DiceRollerSavedStore(int diceNumber);
+    void DeSpawnAllDices();
+    void DisableSpecialDiceSlot();
+    void DisableSpecialDiceSlot_2();
+    void DisableSpecialDiceRollling(int counter, int currentWaveCounter);
+    void RemoveFromSavedDiceStore();
+    void SaveDiceStoreSaveData();
+    void ClearDiceStoreSaveData();
+
+    void RollDice();
+    void EndTurn();
+    void EnableRollButton();
+
+    // The dice of this turn that still exist (on the tray, on a slot or in the store).
+    std::vector<Dice*> SpawnedDices() const;
+    bool IsTrayFull() const;
+    // "die_dropped" for a drop that a slot took (`card` its card's index, or -1) or that went home.
+    void TraceDrop(const Dice& dice, const char* target, int card = -1);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void BindMethods();
+    const DiceData::DiceWaveInfo* TurnDice() const;
+    // Spawns a die of `number` and places it; whether it found a tray position.
+    bool SpawnDice(int number);
+    bool LocateDice(Dice& dice);
+    void Despawn(Dice& dice);
+    void TraceRoll(int first, int second, bool special, int placed);
+};
+
+}  // namespace game
