@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "game/config/ConfigCheck.h"
+#include "scenes/ConfigTemplates.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #ifdef KR_HAS_WINDOW
@@ -18,18 +19,22 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 
 int CheckConfigCommand(const app::Options& options, const std::string& assetsDir) {
     std::string dir = options.checkConfigDir.empty() ? assetsDir + "/config" : options.checkConfigDir;
-    int code = game::CheckConfig(dir, std::cout, std::cerr);
+    scenes::SceneAssets scenes;
+    std::vector<std::string> faults;
+    const bool layoutsRead = scenes.Load(assetsDir, faults);
+    const auto configOptions = scenes::ConfigOptions(scenes, faults);
+    int code = game::CheckConfig(dir, std::cout, std::cerr, configOptions);
     if (options.checkConfigDir.empty()) {
-        // The shipped assets: the scene layouts are checked too.
-        scenes::SceneAssets scenes;
-        std::vector<std::string> faults;
-        if (scenes.Load(assetsDir, faults)) scenes::CheckScenes(scenes, app::DefaultDataDir(), faults);
-        for (auto& f : faults) std::cerr << f << "\n";
+        // The shipped assets: the scene layouts are checked too, with the battle built from the
+        // configuration.
+        auto loaded = game::LoadGameConfig(dir, configOptions);
+        if (loaded.Ok()) scenes.SetConfig(&*loaded.config);
+        if (layoutsRead && loaded.Ok()) scenes::CheckScenes(scenes, app::DefaultDataDir(), faults);
         if (faults.empty())
             std::cout << "scenes: " << scenes::SceneNames().size() << " layouts\n";
-        else
-            code = 1;
     }
+    for (auto& f : faults) std::cerr << f << "\n";
+    if (!faults.empty()) code = 1;
     return code;
 }
 }  // namespace

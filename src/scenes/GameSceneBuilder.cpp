@@ -1,11 +1,409 @@
-// The battle scene: for now only its layout; the battle's managers join it as they are built.
+// The battle scene: the battlefield (cameras, scenery, the formation's army and the King), the
+// templates and pools of what comes and goes (soldiers, dice, world cards), the puzzle panel built
+// from its layout (card places, dice slots, tray, special slot, buttons), and the battle managers
+// wired to the hub. Objects are made in the order their creation must run: the army manager before
+// the hub, the hub last.
+#include <map>
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Runtime.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/army/King.h"
+#include "game/army/PlayerArmyManager.h"
+#include "game/army/SoldierCreator.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/LevelManager.h"
+#include "game/battle/UI_Manager.h"
+#include "game/battle/WarManager.h"
+#include "game/battle/WaveManager.h"
+#include "game/combat/ObjectPool.h"
+#include "game/combat/PoolManager.h"
+#include "game/config/GameConfig.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/meta/MoneyManager.h"
+#include "game/persistence/ArmySaver.h"
+#include "game/puzzle/Card.h"
+#include "game/puzzle/CardDiceSlot.h"
+#include "game/puzzle/CardManager.h"
+#include "game/puzzle/CardView.h"
+#include "game/puzzle/Dice.h"
+#include "game/puzzle/DiceManager.h"
+#include "game/puzzle/DicePositionHolder.h"
+#include "game/puzzle/DiceStore.h"
+#include "game/puzzle/DiceView.h"
+#include "game/puzzle/PuzzlePanelManager.h"
+#include "game/puzzle/SpecialDiceSlot.h"
+#include "game/puzzle/WorldCard.h"
+#include "game/settings/OptionsManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "scenes/BattleValues.h"
+#include "scenes/OptionsPanelBuilder.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShapeList.h"
+#include "scenes/SoldierTemplateBuilder.h"
 
 namespace scenes {
+namespace {
+using engine::GameObject;
+using engine::Handle;
+
+constexpr const char* kPanel = "Canvas/PanelArea/PuzzlePanel";
+
+struct Builder {
+    engine::Scene& scene;
+    const SceneAssets& assets;
+    std::vector<std::string>& errors;
+    const game::GameConfig& config;
+    BattleValues values;
+    std::string layoutFile;
+
+    GameObject* Find(const std::string& path) { return Require(scene, assets, path, errors); }
+    template <class T>
+    T* Get(const std::string& path, const char* what) {
+        return RequireComponent<T>(scene, assets, path, errors, what);
+    }
+    // An element of the layout's own kinds ("card", "slot", "die") built under `parent`.
+    GameObject* Element(const char* key, GameObject* parent) {
+        const nlohmann::json& layout = assets.SceneLayout(scene.Name());
+        if (!layout.contains(key) || !layout[key].is_object()) {
+            errors.push_back(layoutFile + ": " + key + ": is missing (the layout of every " + key + ")");
+            return nullptr;
+        }
+        return &engine::Layout::Build(scene, parent, layout[key], layoutFile, errors);
+    }
+    engine::JsonNode Value(const char* field, engine::DataFaults& faults) const {
+        return engine::JsonNode::Root(*values.document, values.file, faults).Member(field).WithPath(field);
+    }
+    void Shapes(const engine::JsonNode& list, GameObject& object) {
+        engine::DataFaults faults;
+        engine::JsonNode withFaults(list.Value(), list.Path(), list.File(), faults);
+        AddShapes(withFaults, object);
+        errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+    }
+
+    // ---- the battlefield ----
+    void World() {
+        auto& camera = scene.CreateObject("Main Camera");
+        auto& cam = camera.AddComponent<engine::Camera>();
+        cam.fieldOfView = values.mainFieldOfView;
+        cam.backgroundColor = values.background;
+        cam.blendDuration = values.blendDuration;
+        camera.transform().SetPosition(values.puzzleCamera.position);
+        camera.transform().SetEulerAngles(values.puzzleCamera.rotation);
+
+        engine::DataFaults faults;
+        const engine::JsonNode world = Value("world", faults);
+        if (world.Value() && world.Value()->is_array())
+            for (size_t i = 0; i < world.Value()->size(); ++i) {
+                const engine::JsonNode prop = world.Element(i);
+                std::string name = "Scenery";
+                if (prop.Value()->is_object() && prop.Value()->contains("name") && (*prop.Value())["name"].is_string())
+                    name = (*prop.Value())["name"].get<std::string>();
+                Shapes(prop.Member("shapes").WithPath(prop.Path() + ".shapes"), scene.CreateObject(name));
+            }
+    }
+
+    engine::VirtualCamera& VirtualCam(const char* name, const BattleValues::CameraPose& pose, int priority) {
+        auto& o = scene.CreateObject(name);
+        o.transform().SetPosition(pose.position);
+        o.transform().SetEulerAngles(pose.rotation);
+        auto& v = o.AddComponent<engine::VirtualCamera>();
+        v.fieldOfView = pose.fieldOfView;
+        v.priority = priority;
+        return v;
+    }
+
+    // ---- templates: inactive, so they are only ever copied ----
+    GameObject& Templates() {
+        auto& holder = scene.CreateObject("Templates");
+        holder.SetActive(false);
+        BuildSoldierTemplates(scene, holder, assets, errors);
+        return holder;
+    }
+
+    GameObject* DieTemplate(GameObject& holder, int number) {
+        GameObject* die = Element("die", &holder);
+        if (!die) return nullptr;
+        die->SetName("Die" + std::to_string(number));
+        auto* image = die->GetComponent<engine::Image>();
+        if (!image) {
+            errors.push_back(layoutFile + ": die: needs an image (the die's face)");
+            return nullptr;
+        }
+        image->sprite = values.faceSprite + std::to_string(number);
+        auto& view = die->AddComponent<game::DiceView>();
+        view.redColor = values.redColor;
+        view.diceImage = image;
+        auto& dice = die->AddComponent<game::Dice>();
+        dice.diceNumber = number;
+        dice.diceView = &view;
+        return die;
+    }
+
+    GameObject& WorldCardTemplate(GameObject& holder) {
+        auto& card = scene.CreateObject("WorldCard", &holder);
+        engine::DataFaults faults;
+        Shapes(Value("worldCardLook", faults), card);
+        auto& effect = scene.CreateObject("CreationEffect", &card);
+        auto& e = effect.AddComponent<engine::ParticleEmitter>();
+        e.maxParticles = 48;
+        e.burst = 24;
+        e.rate = 30;
+        e.duration = values.soldierCreationDuration;
+        e.startColor = {0.86f, 0.78f, 0.58f, 0.95f};
+        e.endColor = {0.7f, 0.6f, 0.45f, 0};
+        e.speed = 2.5f;
+        e.gravity = {0, -2, 0};
+        e.spreadAngle = 70;
+        e.emitRadius = 0.6f;
+        auto& w = card.AddComponent<game::WorldCard>();
+        w.moveDuration = values.worldCardMoveDuration;
+        w.creationEffect = &e;
+        return card;
+    }
+
+    game::ObjectPool& Pool(GameObject& parent, const std::string& name, const GameObject* original, int size) {
+        auto& pool = scene.CreateObject(name, &parent).AddComponent<game::ObjectPool>();
+        pool.objectTemplate = original;
+        pool.poolStartSize = size;
+        return pool;
+    }
+
+    // ---- the puzzle panel ----
+    game::CardDiceSlot* Slot(GameObject& place, game::Card& card) {
+        auto* slot = &place;
+        const nlohmann::json& layout = assets.SceneLayout(scene.Name());
+        if (!layout.contains("slot") || !layout["slot"].is_object()) {
+            errors.push_back(layoutFile + ": slot: is missing (the layout of every card's dice slot)");
+            return nullptr;
+        }
+        // The slot's parts are built into the slot's own place of the card's face.
+        nlohmann::json parts = layout["slot"];
+        parts["name"] = "Parts";
+        parts["rect"] = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
+        GameObject& built = engine::Layout::Build(scene, slot, parts, layoutFile, errors);
+        auto& s = slot->AddComponent<game::CardDiceSlot>();
+        s.card = &card;
+        s.diceSlotIcon = built.GetComponent<engine::Image>();
+        if (!s.diceSlotIcon) errors.push_back(layoutFile + ": slot: needs an image (the drop target)");
+        s.tickEffect = built.Find("Tick");
+        s.highlightEffect = built.Find("Highlight");
+        if (GameObject* number = built.Find("Number")) s.diceNumberText = number->GetComponent<engine::Text>();
+        GameObject* faces = built.Find("Faces");
+        s.diceNumberImagesParentGo = faces;
+        if (!s.tickEffect || !s.diceNumberText || !faces)
+            errors.push_back(layoutFile + ": slot: needs the children Tick, Number (a text) and Faces");
+        if (faces)
+            for (int n = 1; n <= 6; ++n) {
+                auto& face = scene.CreateObject("Face" + std::to_string(n), faces);
+                auto& rect = face.transform().EnsureRect();
+                rect.anchorMin = {0.08f, 0.08f};
+                rect.anchorMax = {0.92f, 0.92f};
+                rect.sizeDelta = {0, 0};
+                auto& image = face.AddComponent<engine::Image>();
+                image.sprite = values.faceSprite + std::to_string(n);
+                image.raycastTarget = false;
+                face.SetActive(false);
+                s.diceNumberImages.emplace_back(face);
+            }
+        return &s;
+    }
+
+    void Cards(game::CardManager& manager) {
+        GameObject* parent = Find(std::string(kPanel) + "/Cards");
+        if (!parent) return;
+        if (static_cast<int>(values.cardPlaces.size()) != config.cardPlaces)
+            errors.push_back(values.file + ": cards.places: has " + std::to_string(values.cardPlaces.size()) +
+                             " places, but the configuration's cardPlaces is " + std::to_string(config.cardPlaces));
+        for (const auto& place : values.cardPlaces) {
+            GameObject* object = Element("card", parent);
+            if (!object) return;
+            if (auto* rect = object->rect()) {
+                rect->anchorMin = rect->anchorMax = {0, 0};
+                rect->anchoredPosition = place.pos;
+            }
+            auto& card = object->AddComponent<game::Card>();
+            card.foldDuration = values.foldDuration;
+            card.columnIndex = place.column;
+            card.rowIndex = place.row;
+            card.cardGo = object->Find("Face");
+            card.cardEffectGo = object->Find("FlyingCard");
+            GameObject* face = card.cardGo.Get();
+            GameObject* slot1 = object->Find("Face/Slot1");
+            GameObject* slot2 = object->Find("Face/Slot2");
+            if (!face || !card.cardEffectGo || !slot1 || !slot2) {
+                errors.push_back(layoutFile + ": card: needs Face (with Name, Icon, Slot1, Slot2) and FlyingCard");
+                return;
+            }
+            auto& view = face->AddComponent<game::CardView>();
+            if (GameObject* name = face->Find("Name")) view.unitNameText = name->GetComponent<engine::Text>();
+            if (GameObject* icon = face->Find("Icon")) view.armyUnitIcon = icon->GetComponent<engine::Image>();
+            view.dice_1_Slot = Slot(*slot1, card);
+            view.dice_2_Slot = Slot(*slot2, card);
+            card.cardView = &view;
+            manager.cards.emplace_back(card);
+        }
+    }
+
+    game::SpecialDiceSlot* Special() {
+        const std::string at = std::string(kPanel) + "/SpecialSlot";
+        GameObject* o = Find(at);
+        if (!o) return nullptr;
+        auto& s = o->AddComponent<game::SpecialDiceSlot>();
+        s.slotBackground = o;
+        s.diceSlotIcon = o->GetComponent<engine::Image>();
+        s.tickEffect = o->Find("Tick");
+        s.lockedEffect = o->Find("Locked");
+        s.highlightEffect = o->Find("Highlight");
+        if (GameObject* label = o->Find("Label")) s.diceNumberText = label->GetComponent<engine::Text>();
+        if (!s.diceSlotIcon || !s.tickEffect || !s.lockedEffect || !s.diceNumberText)
+            errors.push_back(layoutFile + ": " + at + ": needs an image and the children Tick, Locked and Label (a text)");
+        s.diceNumber = values.specialDiceNumber;
+        return &s;
+    }
+
+    void Tray(game::DiceManager& dice) {
+        GameObject* tray = Find(std::string(kPanel) + "/Tray");
+        if (!tray) return;
+        for (size_t i = 0; i < values.tray.size(); ++i) {
+            auto& spot = scene.CreateObject("Position", tray);
+            auto& rect = spot.transform().EnsureRect();
+            rect.anchorMin = rect.anchorMax = {0, 0};
+            rect.anchoredPosition = values.tray[i].pos;
+            rect.sizeDelta = {112, 112};
+            spot.transform().SetLocalEulerAngles({0, 0, values.tray[i].tilt});
+            auto& mark = spot.AddComponent<engine::Image>();
+            mark.sprite = "TraySpot";
+            mark.raycastTarget = false;
+            auto& holder = spot.AddComponent<game::DicePositionHolder>();
+            holder.holderGo = &spot;
+            dice.dicePositionHolders.emplace_back(holder);
+        }
+    }
+
+    void Build() {
+        std::string error;
+        if (!values.Read(assets, errors)) return;
+        BuildLayout(scene, assets, errors);
+        World();
+        auto& puzzleCamera = VirtualCam("PuzzleCamera", values.puzzleCamera, game::PuzzlePanelManager::kLivePriority);
+        auto& battleCamera = VirtualCam("BattleCamera", values.battleCamera, game::PuzzlePanelManager::kStandbyPriority);
+
+        GameObject& templates = Templates();
+        std::map<std::string, const GameObject*> soldierTemplates;
+        for (const auto& child : templates.Children()) soldierTemplates[child->Name()] = child.get();
+
+        // The army first: its creation builds the formation the hub's creation fills.
+        auto& armyObject = scene.CreateObject("Army");
+        auto& creator = armyObject.AddComponent<game::SoldierCreator>();
+        creator.maxColumnCount = values.maxColumnCount;
+        creator.spaceBetweenUnits = values.spaceBetweenUnits;
+        creator.soldierData = &config.soldierData;
+        creator.templates = [soldierTemplates](const std::string& name) -> const GameObject* {
+            auto it = soldierTemplates.find(name);
+            return it == soldierTemplates.end() ? nullptr : it->second;
+        };
+        auto& kingObject = scene.CreateObject("King");
+        kingObject.transform().SetPosition(values.kingPosition);
+        {
+            engine::DataFaults faults;
+            const engine::JsonNode king = Value("king", faults);
+            Shapes(king.Member("shapes").WithPath("king.shapes"), kingObject);
+        }
+        auto& king = kingObject.AddComponent<game::King>();
+        auto& armyManagerObject = scene.CreateObject("PlayerArmyManager");
+        auto& armySaver = armyManagerObject.AddComponent<game::ArmySaver>();
+        auto& army = armyManagerObject.AddComponent<game::PlayerArmyManager>();
+        army.king = &king;
+        army.soldierCreator = &creator;
+        army.armySaver = &armySaver;
+        army.soldierCreationDuration = values.soldierCreationDuration;
+
+        // Pools of what comes and goes.
+        auto& pools = scene.CreateObject("Pools");
+        auto& poolManager = pools.AddComponent<game::PoolManager>();
+        poolManager.worldCardPool = &Pool(pools, "WorldCardPool", &WorldCardTemplate(templates), values.worldCardPoolStartSize);
+        for (int number : values.diceNumbers)
+            if (GameObject* die = DieTemplate(templates, number))
+                poolManager.dicePools.push_back({number, &Pool(pools, "DicePool" + std::to_string(number), die, values.dicePoolStartSize)});
+
+        // The puzzle.
+        auto& diceObject = scene.CreateObject("DiceManager");
+        auto& dice = diceObject.AddComponent<game::DiceManager>();
+        dice.diceMoveDuration = values.diceMoveDuration;
+        dice.cardGroup = Find(std::string(kPanel) + "/CardGroup");
+        dice.spawnPointHolder = Find(std::string(kPanel) + "/DiceSpawn");
+        dice.diceCreationArea = Find(std::string(kPanel) + "/DiceArea");
+        dice.rollButton = Get<engine::Button>(std::string(kPanel) + "/RollButton", "button");
+        dice.endTurnButton = Get<engine::Button>(std::string(kPanel) + "/EndTurnButton", "button");
+        dice.specialDiceSlot = Special();
+        dice.diceStore = &scene.CreateObject("DiceStore").AddComponent<game::DiceStore>();
+        Tray(dice);
+
+        auto& cardObject = scene.CreateObject("CardManager");
+        auto& cards = cardObject.AddComponent<game::CardManager>();
+        cards.foldInterval = values.foldInterval;
+        cards.deckOriginGo = Find(std::string(kPanel) + "/Deck");
+        cards.soldierData = &config.soldierData;
+        for (size_t i = 0; i < values.worldCardSpawnPoints.size(); ++i) {
+            auto& point = scene.CreateObject("WorldCardPoint", &cardObject);
+            point.transform().SetPosition(values.worldCardSpawnPoints[i]);
+            cards.worldCardSpawnPoints.emplace_back(point);
+        }
+        Cards(cards);
+
+        auto& panel = scene.CreateObject("PuzzlePanelManager").AddComponent<game::PuzzlePanelManager>();
+        panel.panelMoveDuration = values.panelMoveDuration;
+        panel.puzzlePanel = Find(kPanel);
+        panel.puzzlePanel_UpHolder = Find("Canvas/PanelArea/PanelUp");
+        panel.puzzlePanel_DownHolder = Find("Canvas/PanelArea/PanelDown");
+        panel.puzzleCamera = &puzzleCamera;
+        panel.battleCamera = &battleCamera;
+
+        // The hub and the managers it wires, the hub last.
+        auto& managers = scene.CreateObject("Managers");
+        auto& level = managers.AddComponent<game::LevelManager>();
+        level.levelData = &config.levelData;
+        auto& waves = managers.AddComponent<game::WaveManager>();
+        auto& enemies = managers.AddComponent<game::EnemyManager>();
+        auto& ui = managers.AddComponent<game::UI_Manager>();
+        auto& war = managers.AddComponent<game::WarManager>();
+        auto& money = managers.AddComponent<game::MoneyManager>();
+        auto& tutorial = managers.AddComponent<game::TutorialManager>();
+        game::OptionsManager* options = BuildOptionsPanel(scene, assets, errors);
+
+        auto& hub = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+        hub.poolManager = &poolManager;
+        hub.enemyManager = &enemies;
+        hub.playerArmyManager = &army;
+        hub.levelManager = &level;
+        hub.waveManager = &waves;
+        hub.diceManager = &dice;
+        hub.cardManager = &cards;
+        hub.puzzlePanelManager = &panel;
+        hub.ui_manager = &ui;
+        hub.warmanager = &war;
+        hub.optionsManager = options;
+        hub.moneyManager = &money;
+        hub.tutorialManager = &tutorial;
+    }
+};
+}  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
-    BuildLayout(scene, assets, errors);
+    if (!assets.Config()) {
+        errors.push_back(assets.LayoutPath(scene.Name()) + ": the battle needs the configuration, which did not load");
+        return;
+    }
+    Builder builder{scene, assets, errors, *assets.Config(), {}, assets.LayoutPath(scene.Name())};
+    builder.Build();
 }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
 // The main menu: its layout and the battle state that survives scene loads.
+#include "engine/ui/Button.h"
 #include "game/flow/BattleManager.h"
+#include "game/meta/MainMenu.h"
 #include "scenes/OptionsPanelBuilder.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
@@ -10,6 +12,8 @@ void BuildMainMenu(engine::Scene& scene, const SceneAssets& assets, std::vector<
     BuildLayout(scene, assets, errors);
     scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
     AddMainMenuMusic(scene, BuildOptionsPanel(scene, assets, errors));
+    auto& menu = scene.CreateObject("MainMenu").AddComponent<game::MainMenu>();
+    menu.playButton = RequireComponent<engine::Button>(scene, assets, "Canvas/TabBar/PlayButton", errors, "button");
 }
 
 }  // namespace scenes

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+struct GameConfig;
+}
+
 namespace scenes {
 
 class SceneAssets {
@@ -25,7 +29,12 @@ public:
     const nlohmann::json* Document(const std::string& relativePath, std::string& error) const;
     std::string DocumentPath(const std::string& relativePath) const { return assetsDir_ + "/" + relativePath; }
 
+    // The checked configuration the battle is built from (null until it is loaded).
+    void SetConfig(const game::GameConfig* config) { config_ = config; }
+    const game::GameConfig* Config() const { return config_; }
+
 private:
+    const game::GameConfig* config_ = nullptr;
     std::string assetsDir_;
     std::map<std::string, nlohmann::json> layouts_;
     mutable std::map<std::string, nlohmann::json> documents_;

@@ -56,6 +56,13 @@ void Apply(Fields& f, GameObject& o) {
         OptionalVec2(rf, "pos", rect.anchoredPosition);
         OptionalVec2(rf, "size", rect.sizeDelta);
     });
+    // A turn in degrees: about the screen's normal, or [x, y, z].
+    if (const JsonNode turn = f.Optional("rotation"); turn.IsPresent()) {
+        Vec3 euler{};
+        if (turn.Value()->is_number()) turn.Float(euler.z);
+        else OptionalVec3(f, "rotation", euler);
+        o.transform().SetLocalEulerAngles(euler);
+    }
     if (f.Optional("scale").IsPresent()) {
         Vec2 s{1, 1};
         OptionalVec2(f, "scale", s);

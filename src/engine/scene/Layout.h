@@ -2,7 +2,7 @@
 // canvas group, children) turned into GameObjects. Scene builders load a layout, then attach the
 // game's components to the objects they find in it by name.
 //
-//   {"name": "Bar", "active": true,
+//   {"name": "Bar", "active": true, "rotation": 8 (degrees, or [x, y, z]), "scale": [1, 1],
 //    "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "pos": [0, 200], "size": [800, 60]},
 //    "image": {"color": "#2E7D32FF", "sprite": "", "radius": 12, "border": 4, "borderColor": "#FFFFFFFF",
 //              "shadow": true, "fill": 1, "fillMethod": "Horizontal", "raycast": true},
