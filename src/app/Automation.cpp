@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/bot/AutoplayBot.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
@@ -15,6 +16,7 @@ namespace app {
 namespace {
 std::shared_ptr<engine::ScriptPlayer> g_player;
 std::shared_ptr<engine::InputRecorder> g_recorder;
+std::shared_ptr<bot::AutoplayBot> g_bot;
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -49,12 +51,19 @@ bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options
             std::cerr << file << ": " << warning << '\n';
         });
     }
+    if (!options.autoplay.empty()) {
+        bot::AutoplayBot::Strategy strategy;
+        if (!bot::AutoplayBot::ParseStrategy(options.autoplay, strategy))
+            return fail("--autoplay: \"" + options.autoplay + "\" is not a strategy (good or careless)");
+        g_bot = bot::AutoplayBot::Start(runtime, strategy);
+    }
     if (out) g_recorder = engine::InputRecorder::Start(runtime, std::move(out));
     return true;
 }
 
 void DetachAutomation() {
     g_player.reset();
+    g_bot.reset();
     g_recorder.reset();  // closes (and flushes) the recording
 }
 

@@ -12,6 +12,7 @@ namespace app {
 struct AutomationOptions {
     std::string replayFile;  // empty: no script
     std::string recordFile;  // empty: no recording
+    std::string autoplay;    // empty: no bot; a strategy of the autoplay bot
 };
 
 // Hooks the script player and the recorder into the runtime's frame. Returns false, with a message

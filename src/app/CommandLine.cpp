@@ -8,7 +8,8 @@ namespace app {
 
 std::string Usage() {
     return "usage: kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]\n"
-           "                 [--replay FILE] [--record FILE] [--screenshot FILE] [--assets DIR]\n"
+           "                 [--replay FILE] [--record FILE] [--autoplay good|careless] [--screenshot FILE]\n"
+           "                 [--assets DIR]\n"
            "       kingsroll --check-config [DIR]\n"
            "       kingsroll --help | --version\n"
            "\n"
@@ -19,6 +20,8 @@ std::string Usage() {
            "  --trace FILE|-     write the run's trace, one JSON object per line ('-': standard output)\n"
            "  --replay FILE      feed the input from a script of JSON lines\n"
            "  --record FILE      write the run's input as such a script\n"
+           "  --autoplay WHO     let a bot play through the pointer: good (fills the best cards,\n"
+           "                     uses the 5+ slot when it pays) or careless (ends every turn unplayed)\n"
            "  --screenshot FILE  write a PNG of the frame at --seconds\n"
            "  --assets DIR       the game's assets folder\n"
            "  --check-config     check the configuration assets (default folder: assets/config) and leave\n";
@@ -71,6 +74,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(o.replayFile)) return false;
         } else if (a == "--record") {
             if (!value(o.recordFile)) return false;
+        } else if (a == "--autoplay") {
+            if (!value(o.autoplay)) return false;
+            if (o.autoplay != "good" && o.autoplay != "careless") {
+                error = "--autoplay: \"" + o.autoplay + "\" is not a strategy (good or careless)";
+                return false;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshotFile)) return false;
         } else if (a == "--assets") {

@@ -1,6 +1,6 @@
 // The command line of the game:
 //   kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]
-//             [--replay FILE] [--record FILE] [--screenshot FILE] [--assets DIR]
+//             [--replay FILE] [--record FILE] [--autoplay good|careless] [--screenshot FILE] [--assets DIR]
 //   kingsroll --check-config [DIR]
 //   kingsroll --help | --version
 #pragma once
@@ -21,6 +21,7 @@ struct Options {
     std::string traceFile;     // "-" for standard output
     std::string replayFile;
     std::string recordFile;
+    std::string autoplay;      // empty: no bot; "good" or "careless"
     std::string screenshotFile;
     std::string assetsDir;     // empty: found beside the binary or in the source tree
     std::string checkConfigDir;

@@ -73,7 +73,7 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
     game::Loader::SetToBattleScene(false);
     rt.LoadSceneNow(game::Loader::Name(game::Loader::Scene::LoadingScene));
 
-    AutomationOptions automation{options.replayFile, options.recordFile};
+    AutomationOptions automation{options.replayFile, options.recordFile, options.autoplay};
     if (!AttachAutomation(rt, automation, &error)) {
         err << "kingsroll: " << error << "\n";
         return false;

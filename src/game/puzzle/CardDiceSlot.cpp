@@ -63,6 +63,7 @@ void CardDiceSlot::PutDiceOnSlot() {
     DiceManager* manager = Manager();
     Dice* d = manager ? manager->GetCurrentDice() : nullptr;
     if (!d || !WouldTake(d->GetDiceNumber())) return;
+    manager->TraceDrop(*d, "card_slot", card ? card->cardIndex : -1);
     if (isSpecialSlot) {
         DiceReleaseHelper(*d);
         return;
@@ -93,7 +94,6 @@ void CardDiceSlot::DiceReleaseHelper(Dice& currentDice) {
 void CardDiceSlot::TakeDice(Dice& dice) {
     DiceManager* manager = Manager();
     if (!manager) return;
-    manager->TraceDrop(dice, "card_slot", card ? card->cardIndex : -1);
     DiceDrop::Take(dice, gameObject(), *manager);
     if (AudioManager* a = gameManager->GetAudioManager()) a->Play_SoundFx(SoundType::DICESLOT);
     if (HapticManager* h = gameManager->GetHapticManager()) h->VibratePop();

@@ -1,0 +1,171 @@
+#include "app/bot/AutoplayBot.h"
+
+#include <algorithm>
+
+#include "app/bot/PuzzlePlanner.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ObjectPath.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Button.h"
+#include "game/battle/GameManager.h"
+#include "game/puzzle/Card.h"
+#include "game/puzzle/CardDiceSlot.h"
+#include "game/puzzle/CardManager.h"
+#include "game/puzzle/Dice.h"
+#include "game/puzzle/DiceManager.h"
+#include "game/puzzle/PuzzlePanelManager.h"
+#include "game/puzzle/SpecialDiceSlot.h"
+
+namespace bot {
+namespace {
+constexpr int kDragSteps = 10;
+constexpr double kAfterTap = 0.4;
+constexpr double kAfterDrop = 0.5;
+// A die used on the 5+ slot earns its dice 0.95 s later; they fly in for a moment more.
+constexpr double kAfterSpecial = 1.6;
+
+engine::Vec2 Centre(const engine::GameObject& o) {
+    if (const engine::RectTransform* r = o.rect()) return r->WorldRect().Center();
+    const engine::Vec3 p = o.transform().Position();
+    return {p.x, p.y};
+}
+
+bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
+
+// What a card's soldier is worth to the good strategy: the kind's strength.
+float CardValue(const game::Card& card) {
+    return 100.0f + static_cast<float>(card.GetSoldierType());
+}
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, Strategy strategy) : runtime_(runtime), strategy_(strategy) {}
+
+std::shared_ptr<AutoplayBot> AutoplayBot::Start(engine::Runtime& runtime, Strategy strategy) {
+    auto bot = std::make_shared<AutoplayBot>(runtime, strategy);
+    std::weak_ptr<AutoplayBot> weak = bot;
+    runtime.AddPhaseHandler(engine::Phase::Input, [weak] {
+        if (auto b = weak.lock()) b->Step();
+    });
+    return bot;
+}
+
+bool AutoplayBot::ParseStrategy(const std::string& name, Strategy& out) {
+    if (name == "good") out = Strategy::Good;
+    else if (name == "careless") out = Strategy::Careless;
+    else return false;
+    return true;
+}
+
+void AutoplayBot::Step() {
+    if (!gesture_.empty()) {
+        const engine::PointerInput e = gesture_.front();
+        gesture_.pop_front();
+        engine::Pointer::Of(runtime_).Feed(e.kind, e.position);
+        return;
+    }
+    const std::string& scene = runtime_.ActiveScene().Name();
+    if (scene != scene_) {
+        scene_ = scene;
+        Wait(1.0);  // a new scene: let it settle as a player would look first
+    }
+    if (runtime_.time().time < readyAt_) return;
+    Decide();
+}
+
+void AutoplayBot::Wait(double seconds) { readyAt_ = std::max(readyAt_, runtime_.time().time + seconds); }
+
+void AutoplayBot::Tap(const engine::GameObject& element) {
+    const engine::Vec2 p = Centre(element);
+    gesture_.push_back({engine::PointerInput::Kind::Down, p});
+    gesture_.push_back({engine::PointerInput::Kind::Up, p});
+    Wait(kAfterTap);
+}
+
+void AutoplayBot::Drag(const engine::GameObject& from, const engine::GameObject& to) {
+    const engine::Vec2 a = Centre(from), b = Centre(to);
+    gesture_.push_back({engine::PointerInput::Kind::Down, a});
+    for (int i = 1; i <= kDragSteps; ++i)
+        gesture_.push_back({engine::PointerInput::Kind::Move, a + (b - a) * (static_cast<float>(i) / kDragSteps)});
+    gesture_.push_back({engine::PointerInput::Kind::Up, b});
+}
+
+void AutoplayBot::Decide() {
+    if (scene_ == "MainMenu") return DecideMenu();
+    if (scene_ == "GameScene" && game::GameManager::Instance) return DecideBattle(*game::GameManager::Instance);
+}
+
+void AutoplayBot::DecideMenu() {
+    engine::GameObject* play = engine::ObjectPath::Find(runtime_, "Canvas/TabBar/PlayButton");
+    if (Shown(play)) {
+        Tap(*play);
+        Wait(2.0);
+    }
+}
+
+void AutoplayBot::DecideBattle(game::GameManager& hub) {
+    game::DiceManager* dice = hub.GetDiceManager();
+    game::CardManager* cards = hub.GetCardManager();
+    game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();
+    if (!dice || !cards || !panel || !panel->IsUp() || panel->IsMoving()) return;
+    // The turn's cards must have landed before the turn is played.
+    for (game::Card* card : cards->Cards())
+        if (card->cardEffectGo && card->cardEffectGo->ActiveSelf()) return;
+    if (!cards->IsThereActiveCard() && dice->SpawnedDices().empty() && Shown(dice->rollButton ? &dice->rollButton->gameObject() : nullptr) &&
+        runtime_.time().time < readyAt_ + 0.5)
+        return;  // the deal has not begun yet
+    if (dice->rollButton && Shown(&dice->rollButton->gameObject())) {
+        Tap(dice->rollButton->gameObject());
+        Wait(0.6);
+        return;
+    }
+    if (!dice->endTurnButton || !Shown(&dice->endTurnButton->gameObject())) return;
+    if (strategy_ == Strategy::Good && PlayDrop(hub)) return;
+    Tap(dice->endTurnButton->gameObject());
+    Wait(1.0);
+}
+
+bool AutoplayBot::PlayDrop(game::GameManager& hub) {
+    game::DiceManager& dice = *hub.GetDiceManager();
+    game::CardManager& cards = *hub.GetCardManager();
+    PuzzleView view;
+    std::vector<game::Dice*> tray;
+    for (game::Dice* d : dice.SpawnedDices()) {
+        if (d->IsAccepted() || d->IsStored() || !d->gameObject().ActiveInHierarchy()) continue;
+        if (runtime_.tweens().IsTweening(d->gameObject())) return true;  // still flying in: wait
+        tray.push_back(d);
+        view.dice.push_back(d->GetDiceNumber());
+    }
+    std::vector<game::Card*> live;
+    for (game::Card* card : cards.Cards()) {
+        if (!card->IsCardGoActive() || card->HasTaken() || !card->cardView) continue;
+        PlannedCard planned;
+        planned.value = CardValue(*card);
+        const game::CardDiceSlot* slots[2] = {card->cardView->dice_1_Slot.Get(), card->cardView->dice_2_Slot.Get()};
+        for (int s = 0; s < 2; ++s)
+            if (slots[s] && slots[s]->gameObject().ActiveInHierarchy() && !slots[s]->IsFilled())
+                planned.openSlots.push_back({static_cast<int>(live.size()), s, slots[s]->GetDiceNumber(), slots[s]->IsSpecialSlot()});
+        live.push_back(card);
+        view.cards.push_back(planned);
+    }
+    const game::SpecialDiceSlot* special = dice.specialDiceSlot.Get();
+    view.specialOpen = special && !special->IsDisabled() && special->gameObject().ActiveInHierarchy();
+    view.specialNumber = special ? special->diceNumber : 5;
+    for (const auto& h : dice.dicePositionHolders)
+        if (h && !h->IsFilled()) ++view.freeTraySpots;
+
+    const auto move = PuzzlePlanner::Next(view);
+    if (!move) return false;
+    const game::Dice* die = tray[static_cast<size_t>(move->die)];
+    if (move->target == PuzzleMove::Target::SpecialSlot) {
+        Drag(die->gameObject(), special->gameObject());
+        Wait(kAfterSpecial);
+        return true;
+    }
+    const game::Card* card = live[static_cast<size_t>(move->card)];
+    const game::CardDiceSlot* slot = move->slot == 0 ? card->cardView->dice_1_Slot.Get() : card->cardView->dice_2_Slot.Get();
+    Drag(die->gameObject(), slot->gameObject());
+    Wait(kAfterDrop);
+    return true;
+}
+
+}  // namespace bot

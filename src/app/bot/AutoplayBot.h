@@ -1,0 +1,56 @@
+// The game's own player: it reads the game's state to decide and acts only through the pointer,
+// as a finger would (a press, moves over several frames, a release), in the frame's input step.
+// In the main menu it presses Play; in a battle's puzzle turn it rolls, drops dice where the
+// strategy says, and ends the turn. Strategies:
+//   good      fills the most valuable cards it can, uses the 5+ slot when a high die is spare
+//   careless  rolls and ends every turn without placing a die
+// It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
+// finish, the panel to come up.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/input/PointerInput.h"
+
+namespace engine {
+class GameObject;
+class Runtime;
+}  // namespace engine
+
+namespace game {
+class GameManager;
+}
+
+namespace bot {
+
+class AutoplayBot {
+public:
+    enum class Strategy { Good, Careless };
+
+    AutoplayBot(engine::Runtime& runtime, Strategy strategy);
+    // Plays in the runtime's input step for as long as the returned bot is held.
+    static std::shared_ptr<AutoplayBot> Start(engine::Runtime& runtime, Strategy strategy);
+    static bool ParseStrategy(const std::string& name, Strategy& out);
+
+    // Feeds this frame's pointer event, or decides the next gesture.
+    void Step();
+
+private:
+    void Decide();
+    void DecideMenu();
+    void DecideBattle(game::GameManager& hub);
+    bool PlayDrop(game::GameManager& hub);
+    void Tap(const engine::GameObject& element);
+    void Drag(const engine::GameObject& from, const engine::GameObject& to);
+    void Wait(double seconds);
+
+    engine::Runtime& runtime_;
+    Strategy strategy_;
+    std::deque<engine::PointerInput> gesture_;  // one event a frame
+    double readyAt_ = 0;
+    std::string scene_;
+};
+
+}  // namespace bot
