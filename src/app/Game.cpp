@@ -4,9 +4,7 @@
 #include <sstream>
 
 #include "app/Automation.h"
-#include "game/config/GameConfigLoader.h"
 #include "game/flow/Loader.h"
-#include "scenes/ConfigTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundAssets.h"
 #ifdef KR_WITH_OPENAL
@@ -20,17 +18,13 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
 
     // The configuration must be whole before anything runs: the game refuses to start rather than
     // fail later in play.
-    std::vector<std::string> faults;
+    std::vector<std::string> faults, configFaults;
     assets_.Load(assetsDir, faults);
-    const auto configOptions = scenes::ConfigOptions(assets_, faults);
-    auto loaded = game::LoadGameConfig(assetsDir + "/config", configOptions);
-    if (!loaded.Ok()) {
-        for (const auto& f : loaded.faults) err << f << "\n";
+    if (!assets_.LoadConfig(configFaults)) {
+        for (const auto& f : configFaults) err << f << "\n";
         err << "kingsroll: the configuration in " << assetsDir << "/config has faults; not starting\n";
         return false;
     }
-    config_ = std::make_unique<game::GameConfig>(std::move(*loaded.config));
-    assets_.SetConfig(config_.get());
     if (faults.empty()) scenes::CheckScenes(assets_, dataDir_, faults);
     if (!faults.empty()) {
         for (auto& f : faults) err << f << "\n";

@@ -10,7 +10,6 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
-#include "game/config/GameConfig.h"
 #include "scenes/SceneAssets.h"
 
 namespace app {
@@ -30,7 +29,6 @@ public:
 
 private:
     std::string dataDir_;
-    std::unique_ptr<game::GameConfig> config_;
     scenes::SceneAssets assets_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::ofstream traceFile_;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Layout.h"
+#include "game/config/GameConfigLoader.h"
+#include "scenes/ConfigTemplates.h"
 #include "scenes/SceneBuilders.h"
 
 namespace scenes {
@@ -30,6 +32,17 @@ const nlohmann::json* SceneAssets::Document(const std::string& relativePath, std
     nlohmann::json j;
     if (!engine::Layout::LoadFile(DocumentPath(relativePath), j, error)) return nullptr;
     return &(documents_[relativePath] = std::move(j));
+}
+
+bool SceneAssets::LoadConfig(std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    const auto options = ConfigOptions(*this, errors);
+    auto loaded = game::LoadGameConfig(assetsDir_ + "/config", options);
+    errors.insert(errors.end(), loaded.faults.begin(), loaded.faults.end());
+    if (!loaded.Ok() || errors.size() != before) return false;
+    ownConfig_ = std::make_shared<const game::GameConfig>(std::move(*loaded.config));
+    config_ = ownConfig_.get();
+    return true;
 }
 
 const nlohmann::json& SceneAssets::SceneLayout(const std::string& scene) const {

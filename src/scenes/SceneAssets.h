@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,12 +30,16 @@ public:
     const nlohmann::json* Document(const std::string& relativePath, std::string& error) const;
     std::string DocumentPath(const std::string& relativePath) const { return assetsDir_ + "/" + relativePath; }
 
+    // Loads and checks the configuration of assets/config (its templates checked against those the
+    // scenes build); false with every fault in `errors`. Call after Load.
+    bool LoadConfig(std::vector<std::string>& errors);
     // The checked configuration the battle is built from (null until it is loaded).
     void SetConfig(const game::GameConfig* config) { config_ = config; }
     const game::GameConfig* Config() const { return config_; }
 
 private:
     const game::GameConfig* config_ = nullptr;
+    std::shared_ptr<const game::GameConfig> ownConfig_;
     std::string assetsDir_;
     std::map<std::string, nlohmann::json> layouts_;
     mutable std::map<std::string, nlohmann::json> documents_;

@@ -123,7 +123,7 @@ TEST(ReplayTest, ARecordingOfNamedActionsReplaysToTheSameTraceInProcess) {
           "{\"t\":1.5,\"tap\":\"world:Army/Horse\"}\n"
           "{\"t\":2.0,\"pointer\":\"down\",\"x\":900,\"y\":150}\n"
           "{\"t\":2.1,\"pointer\":\"up\",\"x\":900,\"y\":150}\n");
-    auto first = RunInProcess({script, recording}, 4);
+    auto first = RunInProcess({script, recording, ""}, 4);
     EXPECT_EQ(Count(first, "rolled"), 2);
     EXPECT_EQ(Count(first, "dropped"), 1);
     EXPECT_EQ(Count(first, "released"), 1);
@@ -135,7 +135,7 @@ TEST(ReplayTest, ARecordingOfNamedActionsReplaysToTheSameTraceInProcess) {
     ASSERT_FALSE(recorded.empty());
     for (auto& l : recorded) EXPECT_NE(l.find("\"pointer\""), std::string::npos) << "only raw events: " << l;
 
-    auto second = RunInProcess({recording, ""}, 4);
+    auto second = RunInProcess({recording, "", ""}, 4);
     EXPECT_EQ(first, second);
 }
 
@@ -143,13 +143,13 @@ TEST(ReplayTest, AScriptThatCannotBeReadOrWouldBeOverwrittenIsRefused) {
     test::TempDataDir dir;
     test::EngineFixture f;
     std::string error;
-    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("none.jsonl"), ""}, &error));
+    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("none.jsonl"), "", ""}, &error));
     EXPECT_EQ(error, dir.File("none.jsonl") + ": cannot be read (missing?)");
     Write(dir.File("bad.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n{\"t\":1,\"tap\":3}\n");
-    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("bad.jsonl"), ""}, &error));
+    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("bad.jsonl"), "", ""}, &error));
     EXPECT_EQ(error, dir.File("bad.jsonl") + ":2: \"tap\" must be an object path");
     Write(dir.File("good.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n");
-    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("good.jsonl"), dir.File("good.jsonl")}, &error));
+    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("good.jsonl"), dir.File("good.jsonl"), ""}, &error));
     EXPECT_EQ(ReadLines(dir.File("good.jsonl")).size(), 1u) << "the script is left as it was";
     app::DetachAutomation();
 }

@@ -76,11 +76,15 @@ bool ConfigRecordReader::ReadCardData(const ConfigNode& root, CardData& out) {
                     node.Object(card, [](Fields& f, CardData::CardInfo& c) {
                         f["soldierType"].Enum(c.soldierType);
                         f["cardIndex"].Int(c.cardIndex);
-                        // The first slot is always shown, so it always asks for a die.
-                        f["dice_1_Number"].Int(c.dice_1_Number, kDieNumber);
+                        // A one-slot card names its number in either slot (3 and 0, or 0 and 4);
+                        // the slot shown asks for the one that is there, so one must be.
+                        const ConfigNode first = f["dice_1_Number"];
+                        const bool read = first.Int(c.dice_1_Number, kSecondSlotNumber);
                         f["is_dice_1_special"].Bool(c.is_dice_1_special);
-                        f["dice_2_Number"].Int(c.dice_2_Number, kSecondSlotNumber);
+                        const bool readSecond = f["dice_2_Number"].Int(c.dice_2_Number, kSecondSlotNumber);
                         f["is_dice_2_special"].Bool(c.is_dice_2_special);
+                        if (read && readSecond && c.dice_1_Number == 0 && c.dice_2_Number == 0)
+                            first.Fault("is 0 and dice_2_Number is 0 too: the card's slot must ask for a number from 1 to 6");
                     });
                 });
             });

@@ -142,6 +142,16 @@ TEST(ConfigLoadTest, TheFixtureLoadsCleanAndLevelsShareTheirAssets) {
     EXPECT_EQ(config.cardData.size(), 1u);
 }
 
+TEST(ConfigLoadTest, AOneSlotCardMayNameItsNumberInEitherSlot) {
+    ConfigFixture fx;
+    auto& card = fx["config/CardData/L1.json"]["cards"][2]["cardInfos"][0];
+    card["dice_1_Number"] = 0;
+    card["dice_2_Number"] = 4;
+    auto result = fx.Load();
+    ASSERT_TRUE(result.Ok()) << Joined(result.faults);
+    EXPECT_EQ(result.config->levelData.levels[0].cardData->cards[2].cardInfos[0].GetNumberOfDiceSlots(), 1);
+}
+
 TEST(ConfigLoadTest, ALevelWithoutABossNeedsOneTurnPerWave) {
     ConfigFixture fx;
     fx["config/EnemyWaveData/L1.json"]["waves"][1]["hasBossBeforeThisWave"] = false;
@@ -174,8 +184,14 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
          [&](auto& fx) { fx[cards]["cards"][1]["cardInfos"].push_back(fx[cards]["cards"][1]["cardInfos"][0]);
                          fx[cards]["cards"][1]["cardInfos"][2]["cardIndex"] = 2; },
          "config/CardData/L1.json", "cards[1].cardInfos", "has 3 cards, but the puzzle panel has 2 card places"},
-        {"first slot asks for nothing", [&](auto& fx) { fx[cards]["cards"][0]["cardInfos"][0]["dice_1_Number"] = 0; },
-         "config/CardData/L1.json", "cards[0].cardInfos[0].dice_1_Number", "is 0, must be from 1 to 6"},
+        {"no slot asks for anything",
+         [&](auto& fx) {
+             fx[cards]["cards"][0]["cardInfos"][0]["dice_1_Number"] = 0;
+             fx[cards]["cards"][0]["cardInfos"][0]["dice_2_Number"] = 0;
+         },
+         "config/CardData/L1.json", "cards[0].cardInfos[0].dice_1_Number", "is 0 and dice_2_Number is 0 too"},
+        {"first slot beyond a die", [&](auto& fx) { fx[cards]["cards"][0]["cardInfos"][0]["dice_1_Number"] = 7; },
+         "config/CardData/L1.json", "cards[0].cardInfos[0].dice_1_Number", "is 7, must be from 0 to 6"},
         {"second slot beyond a die", [&](auto& fx) { fx[cards]["cards"][0]["cardInfos"][1]["dice_2_Number"] = 7; },
          "config/CardData/L1.json", "cards[0].cardInfos[1].dice_2_Number", "is 7, must be from 0 to 6"},
         {"recruits a kind without a soldier entry",

@@ -19,6 +19,7 @@ struct LoadingSceneTest : ::testing::Test {
     void SetUp() override {
         std::vector<std::string> errors;
         ASSERT_TRUE(assets.Load(test::AssetsDir(), errors)) << errors.front();
+        ASSERT_TRUE(assets.LoadConfig(errors)) << errors.front();
         scenes::RegisterScenes(f.rt, assets);
     }
     void TearDown() override { game::Loader::SetToBattleScene(false); }
