@@ -1,5 +1,6 @@
 // Input scripts and recordings for the command line: --replay FILE plays a script into the pointer,
-// --record FILE writes the run's pointer events in the same format (see docs/automation.md).
+// --record FILE writes the run's pointer events in the same format, --autoplay STRATEGY lets the bot
+// play (see docs/automation.md).
 #include "app/Automation.h"
 
 #include <filesystem>
@@ -52,6 +53,8 @@ bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options
         });
     }
     if (!options.autoplay.empty()) {
+        // One player at a time: the bot and a script would fight over the pointer.
+        if (!options.replayFile.empty()) return fail("--autoplay and --replay both drive the pointer; give one of them");
         bot::AutoplayBot::Strategy strategy;
         if (!bot::AutoplayBot::ParseStrategy(options.autoplay, strategy))
             return fail("--autoplay: \"" + options.autoplay + "\" is not a strategy (good or careless)");

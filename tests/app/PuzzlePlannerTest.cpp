@@ -1,0 +1,72 @@
+// The bot's planner: the drop it picks completes the most card value the dice allow, spends a
+// spare high die on the 5+ slot, and offers nothing when no drop helps.
+#include <gtest/gtest.h>
+
+#include "app/bot/PuzzlePlanner.h"
+
+using bot::PlannedCard;
+using bot::PuzzleMove;
+using bot::PuzzlePlanner;
+using bot::PuzzleView;
+
+namespace {
+PlannedCard Card(float value, int number, bool exact = false, int second = 0) {
+    PlannedCard c;
+    c.value = value;
+    c.openSlots.push_back({0, 0, number, exact});
+    if (second) c.openSlots.push_back({0, 1, second, false});
+    return c;
+}
+}  // namespace
+
+TEST(PuzzlePlannerTest, PicksTheDropsThatCompleteTheMostValue) {
+    struct Case {
+        const char* what;
+        std::vector<int> dice;
+        std::vector<PlannedCard> cards;
+        int die, card;
+    } cases[] = {
+        // One 6 could pay the dear card's 6 with the 3's help; two cheap cards are worth more.
+        {"two cards over one dearer", {3, 5}, {Card(100, 3), Card(101, 4), Card(108, 6)}, 0, 0},
+        {"the smallest die that fills", {6, 4}, {Card(100, 4)}, 1, 0},
+        {"an exact slot takes only its number", {5, 3}, {Card(100, 3, true), Card(90, 5)}, 1, 0},
+        {"the larger die pays, the other completes", {2, 4}, {Card(100, 6)}, 1, 0},
+        {"both slots of a two-slot card", {2, 5}, {Card(100, 2, false, 5)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PuzzleView view;
+        view.dice = c.dice;
+        view.cards = c.cards;
+        const auto move = PuzzlePlanner::Next(view);
+        ASSERT_TRUE(move) << c.what;
+        EXPECT_EQ(move->target, PuzzleMove::Target::CardSlot) << c.what;
+        EXPECT_EQ(move->die, c.die) << c.what;
+        EXPECT_EQ(move->card, c.card) << c.what;
+    }
+}
+
+TEST(PuzzlePlannerTest, ASpareHighDieGoesToTheSpecialSlotWhileItIsOpenAndThereIsRoom) {
+    PuzzleView view;
+    view.dice = {6, 2};
+    view.cards = {Card(100, 2)};
+    view.specialOpen = true;
+    view.freeTraySpots = 3;
+    auto move = PuzzlePlanner::Next(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->target, PuzzleMove::Target::SpecialSlot);
+    EXPECT_EQ(move->die, 0);
+
+    view.specialOpen = false;
+    move = PuzzlePlanner::Next(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->target, PuzzleMove::Target::CardSlot);
+}
+
+TEST(PuzzlePlannerTest, NothingWhenNoDropHelps) {
+    PuzzleView view;
+    view.dice = {1, 2};
+    view.cards = {Card(100, 6), Card(100, 4, true)};
+    EXPECT_FALSE(PuzzlePlanner::Next(view));
+    view.dice = {};
+    EXPECT_FALSE(PuzzlePlanner::Next(view));
+}
