@@ -64,7 +64,7 @@ engine::Sequence CardManager::CardFoldSequence(const CardData* currentCardData, 
 
 void CardManager::DeFoldCards() {
     for (auto& card : cards)
-        if (card && card->IsFolded() && card->IsCardGoActive()) card->DeFold(card->GetFoldedCardPosition(), DeckPosition());
+        if (card && card->IsFolded() && card->IsCardGoActive() && !card->HasTaken()) card->DeFold(card->GetFoldedCardPosition(), DeckPosition());
 }
 
 bool CardManager::IsThereActiveCard() const {

@@ -226,6 +226,7 @@ void DiceManager::EnableRollButton() {
 
 void DiceManager::EndTurn() {
     runtime().trace().Emit("turn_ended", {{"turn", gameManager ? gameManager->GetTurnIndex() : 0}});
+    ++turnsEnded_;
     DeSpawnAllDices();
     rollCounter = 0;
     if (specialDiceSlot) specialDiceSlot->RefreshDiceSlot();

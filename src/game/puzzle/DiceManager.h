@@ -70,6 +70,9 @@ public:
     void EndTurn();
     void EnableRollButton();
 
+    // How many turns have ended: work that a turn started and that is due after it ends (a special
+    // roll earned just before End turn) checks it and lets go.
+    int GetTurnsEnded() const { return turnsEnded_; }
     // The dice of this turn that still exist (on the tray, on a slot or in the store).
     std::vector<Dice*> SpawnedDices() const;
     bool IsTrayFull() const;
@@ -86,6 +89,7 @@ private:
     bool LocateDice(Dice& dice);
     void Despawn(Dice& dice);
     void TraceRoll(int first, int second, bool special, int placed);
+    int turnsEnded_ = 0;
 };
 
 }  // namespace game

@@ -15,6 +15,9 @@ void PuzzlePanelManager::MoveTo(const engine::Handle<engine::GameObject>& holder
     if (!puzzlePanel || !holder || !holder->rect()) return;
     const engine::Vec2 a = holder->rect()->anchoredPosition;
     moving_ = true;
+    // A new phase cancels the move still under way (ending a turn while the panel comes up): the
+    // old move's arrival must not deal cards into the fight.
+    runtime().tweens().Kill(*puzzlePanel);
     engine::Handle<PuzzlePanelManager> self(this);
     runtime().tweens().LocalMove(puzzlePanel->transform(), {a.x, a.y, 0}, panelMoveDuration).OnComplete([self, arrived] {
         if (!self) return;

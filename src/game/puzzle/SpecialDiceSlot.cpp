@@ -50,21 +50,24 @@ void SpecialDiceSlot::PutDiceOnSlot() {
     if (!d || d->GetDiceNumber() < diceNumber) return;
     manager->TraceDrop(*d, "special_slot");
     DiceDrop::Take(*d, gameObject(), *manager);
-    StartSequence(DiceSlotSequence(engine::Handle<Dice>(d)));
+    StartSequence(DiceSlotSequence(engine::Handle<Dice>(d), manager->GetTurnsEnded()));
     if (AudioManager* a = gameManager->GetAudioManager()) a->Play_SoundFx(SoundType::DICESLOT);
     if (HapticManager* h = gameManager->GetHapticManager()) h->VibratePop();
 }
 
-engine::Sequence SpecialDiceSlot::DiceSlotSequence(engine::Handle<Dice> currentDice) {
+engine::Sequence SpecialDiceSlot::DiceSlotSequence(engine::Handle<Dice> currentDice, int turn) {
     co_await engine::Wait(kUseDelay);
     if (currentDice && gameManager && gameManager->GetPoolManager())
         if (ObjectPool* pool = gameManager->GetPoolManager()->GetDicePool(currentDice->GetDiceNumber()))
             pool->DeSpawn(currentDice->gameObject());
     if (tickEffect) tickEffect->SetActive(true);
     engine::Handle<SpecialDiceSlot> self(this);
-    auto roll = [self] {
+    // The dice are earned for the turn of the drop: when that turn has ended meanwhile, there is
+    // no roll (the next turn's rolls are its own).
+    auto roll = [self, turn] {
         if (!self) return;
-        if (DiceManager* manager = self->Manager()) manager->DiceRoller_Special();
+        DiceManager* manager = self->Manager();
+        if (manager && manager->GetTurnsEnded() == turn) manager->DiceRoller_Special();
         if (self->tickEffect) self->tickEffect->SetActive(false);
     };
     if (slotBackground) Wiggle::Play(runtime().tweens(), slotBackground->transform(), kWiggleStep, roll);

@@ -44,7 +44,8 @@ public:
 
 private:
     void PutDiceOnSlot();
-    engine::Sequence DiceSlotSequence(engine::Handle<Dice> currentDice);
+    // `turn`: the dice manager's count of ended turns at the drop.
+    engine::Sequence DiceSlotSequence(engine::Handle<Dice> currentDice, int turn);
     DiceManager* Manager() const;
 };
 

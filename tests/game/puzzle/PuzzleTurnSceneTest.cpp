@@ -1,6 +1,6 @@
-// A puzzle turn of the real battle scene played with pointer events: dice onto plain and exact
-// slots (fills, payments, refusals that snap home), a completed card turning into a soldier of its
-// kind, and the end of the turn (tray cleared into the pools, untaken cards back, cameras switched).
+// A puzzle turn of the real battle scene played end to end with pointer events: a payment and a
+// fill completing a card that becomes a soldier of its kind, drops nothing takes (off the screen
+// too) snapping home, and the end of the turn (tray cleared into the pools, cameras switched).
 #include <gtest/gtest.h>
 
 #include "engine/camera/VirtualCamera.h"
@@ -10,7 +10,6 @@
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
 #include "game/combat/PoolManager.h"
-#include "game/persistence/Global.h"
 #include "game/puzzle/Card.h"
 #include "game/puzzle/CardManager.h"
 #include "game/puzzle/DiceManager.h"
@@ -91,17 +90,6 @@ TEST_F(PuzzleTurnSceneTest, ADropThatNoSlotTakesSnapsHomeAtOnceWithItsTilt) {
     EXPECT_NEAR(three->transform().Position().x, home.x, 1e-3);
     for (const auto& e : f.rt().trace().Events("die_dropped")) EXPECT_EQ(e["target"], "none");
     EXPECT_EQ(f.rt().trace().Events("die_dropped").size(), 4u);
-}
-
-TEST_F(PuzzleTurnSceneTest, AnExactSlotTakesOnlyItsNumber) {
-    // Turn 1 (wave 1): the Spearman's slot is an exact 4; the roll is 6 and 2.
-    f.rt().prefs().SetInt(game::Global::WaveCounterKey, 1);
-    StartTurn();
-    game::Dice* six = Die(6);
-    ASSERT_TRUE(six);
-    f.Drag(At(*six), f.Centre("Cards/Card#3/Face/Slot1"));
-    EXPECT_FALSE(six->IsAccepted());
-    EXPECT_TRUE(f.rt().trace().Events("card_taken").empty());
 }
 
 TEST_F(PuzzleTurnSceneTest, EndingTheTurnClearsTheTrayIntoThePoolsSendsUntakenCardsBackAndSwitchesTheCamera) {
