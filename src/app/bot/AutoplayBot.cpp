@@ -108,11 +108,7 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
     game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();
     if (!dice || !cards || !panel || !panel->IsUp() || panel->IsMoving()) return;
     // The turn's cards must have landed before the turn is played.
-    for (game::Card* card : cards->Cards())
-        if (card->cardEffectGo && card->cardEffectGo->ActiveSelf()) return;
-    if (!cards->IsThereActiveCard() && dice->SpawnedDices().empty() && Shown(dice->rollButton ? &dice->rollButton->gameObject() : nullptr) &&
-        runtime_.time().time < readyAt_ + 0.5)
-        return;  // the deal has not begun yet
+    if (cards->IsDealing()) return;
     if (dice->rollButton && Shown(&dice->rollButton->gameObject())) {
         Tap(dice->rollButton->gameObject());
         Wait(0.6);

@@ -36,6 +36,7 @@ void CardManager::GetCardFromDeck() {
     for (size_t i = 0; i < infos.size() && i < cards.size(); ++i)
         kinds.push_back(std::string(engine::EnumName(infos[i].soldierType)));
     runtime().trace().Emit("cards_dealt", {{"turn", t}, {"soldierTypes", kinds}});
+    dealing_ = true;
     StartSequence(CardFoldSequence(data, t));
 }
 
@@ -60,6 +61,13 @@ engine::Sequence CardManager::CardFoldSequence(const CardData* currentCardData, 
         if (soldierData) card.SetCardView(slots, *currentCardData, currentWaveCounter, *soldierData);
         if (AudioManager* a = gameManager ? gameManager->GetAudioManager() : nullptr) a->Play_SoundFx(SoundType::CARDFOLD);
     }
+    dealing_ = false;
+}
+
+bool CardManager::IsDealing() const {
+    return dealing_ || std::any_of(cards.begin(), cards.end(), [](const auto& c) {
+               return c && c->cardEffectGo && c->cardEffectGo->ActiveSelf();
+           });
 }
 
 void CardManager::DeFoldCards() {

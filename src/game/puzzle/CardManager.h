@@ -35,6 +35,8 @@ public:
     void OnFirstFrame() override;
     void GetCardFromDeck();
     void DeFoldCards();
+    // The turn's cards are still being dealt, or one of them still flies to its place or back.
+    bool IsDealing() const;
     // Some card's face is shown and the card is not taken.
     bool IsThereActiveCard() const;
     const std::vector<engine::Handle<engine::GameObject>>& GetWorldCardSpawnPoints() const { return worldCardSpawnPoints; }
@@ -49,6 +51,7 @@ private:
     void InitAllCards(const CardData& currentCardData, int currentWaveCounter);
     engine::Sequence CardFoldSequence(const CardData* currentCardData, int currentWaveCounter);
     engine::Vec3 DeckPosition() const;
+    bool dealing_ = false;
 };
 
 }  // namespace game
