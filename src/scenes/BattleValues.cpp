@@ -43,6 +43,7 @@ bool BattleValues::Read(const SceneAssets& assets, std::vector<std::string>& err
             d["numbers"].List(v.diceNumbers, [](const JsonNode& n, int& out) { n.Int(out, NumberLimits::Between(1, 6)); }, 1);
             d["poolStartSize"].Int(v.dicePoolStartSize, NumberLimits::AtLeast(0));
             engine::OptionalColor(d, "redColor", v.redColor);
+            d.Optional("spotSize").Float(v.traySpotSize, NumberLimits::Above(0));
             d["tray"].List(v.tray, [](const JsonNode& n, TraySpot& s) {
                 n.Object(s, [](Fields& t, TraySpot& s) {
                     engine::OptionalVec2(t, "pos", s.pos);
@@ -74,6 +75,17 @@ bool BattleValues::Read(const SceneAssets& assets, std::vector<std::string>& err
             w["moveDuration"].Float(v.worldCardMoveDuration, kDuration);
             w["poolStartSize"].Int(v.worldCardPoolStartSize, NumberLimits::AtLeast(0));
             w["spawnPoints"].List(v.worldCardSpawnPoints, ReadPoint, 1);
+            w.Optional("effect").Object(v.creationEffect, [](Fields& e, Effect& x) {
+                e.Optional("maxParticles").Int(x.maxParticles, NumberLimits::AtLeast(1));
+                e.Optional("burst").Int(x.burst, NumberLimits::AtLeast(0));
+                e.Optional("rate").Float(x.rate, NumberLimits::AtLeast(0));
+                e.Optional("speed").Float(x.speed, NumberLimits::AtLeast(0));
+                e.Optional("spreadAngle").Float(x.spreadAngle, NumberLimits::Between(0, 180));
+                e.Optional("emitRadius").Float(x.emitRadius, NumberLimits::AtLeast(0));
+                engine::OptionalVec3(e, "gravity", x.gravity);
+                engine::OptionalColor(e, "startColor", x.startColor);
+                engine::OptionalColor(e, "endColor", x.endColor);
+            });
         });
         f["cameras"].Object(v, [](Fields& c, BattleValues& v) {
             c["main"].Object(v, [](Fields& m, BattleValues& v) {

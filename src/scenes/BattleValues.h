@@ -30,12 +30,26 @@ struct BattleValues {
         float fieldOfView = 50;
     };
 
+    // The world card's creation effect (it lasts as long as a soldier takes to rise).
+    struct Effect {
+        int maxParticles = 48;
+        int burst = 24;
+        float rate = 30;
+        float speed = 2.5f;
+        float spreadAngle = 70;
+        float emitRadius = 0.6f;
+        engine::Vec3 gravity{0, -2, 0};
+        engine::Color startColor{0.86f, 0.78f, 0.58f, 0.95f};
+        engine::Color endColor{0.7f, 0.6f, 0.45f, 0};
+    };
+
     float diceMoveDuration = 0.3f;
     std::string faceSprite = "DieFace";
     std::vector<int> diceNumbers;
     int dicePoolStartSize = 3;
     engine::Color redColor{0.9f, 0.2f, 0.2f, 1};
     std::vector<TraySpot> tray;
+    float traySpotSize = 112;
     float foldInterval = 0.15f;
     float foldDuration = 0.3f;
     std::vector<CardPlace> cardPlaces;
@@ -47,6 +61,7 @@ struct BattleValues {
     float worldCardMoveDuration = 0.5f;
     int worldCardPoolStartSize = 3;
     std::vector<engine::Vec3> worldCardSpawnPoints;
+    Effect creationEffect;
     float mainFieldOfView = 50;
     engine::Color background{0.75f, 0.88f, 1, 1};
     float blendDuration = 0.5f;

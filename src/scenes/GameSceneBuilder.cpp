@@ -153,16 +153,17 @@ struct Builder {
         Shapes(Value("worldCardLook", faults), card);
         auto& effect = scene.CreateObject("CreationEffect", &card);
         auto& e = effect.AddComponent<engine::ParticleEmitter>();
-        e.maxParticles = 48;
-        e.burst = 24;
-        e.rate = 30;
+        const BattleValues::Effect& look = values.creationEffect;
+        e.maxParticles = look.maxParticles;
+        e.burst = look.burst;
+        e.rate = look.rate;
         e.duration = values.soldierCreationDuration;
-        e.startColor = {0.86f, 0.78f, 0.58f, 0.95f};
-        e.endColor = {0.7f, 0.6f, 0.45f, 0};
-        e.speed = 2.5f;
-        e.gravity = {0, -2, 0};
-        e.spreadAngle = 70;
-        e.emitRadius = 0.6f;
+        e.startColor = look.startColor;
+        e.endColor = look.endColor;
+        e.speed = look.speed;
+        e.gravity = look.gravity;
+        e.spreadAngle = look.spreadAngle;
+        e.emitRadius = look.emitRadius;
         auto& w = card.AddComponent<game::WorldCard>();
         w.moveDuration = values.worldCardMoveDuration;
         w.creationEffect = &e;
@@ -200,19 +201,13 @@ struct Builder {
         s.diceNumberImagesParentGo = faces;
         if (!s.tickEffect || !s.diceNumberText || !faces)
             errors.push_back(layoutFile + ": slot: needs the children Tick, Number (a text) and Faces");
-        if (faces)
-            for (int n = 1; n <= 6; ++n) {
-                auto& face = scene.CreateObject("Face" + std::to_string(n), faces);
-                auto& rect = face.transform().EnsureRect();
-                rect.anchorMin = {0.08f, 0.08f};
-                rect.anchorMax = {0.92f, 0.92f};
-                rect.sizeDelta = {0, 0};
-                auto& image = face.AddComponent<engine::Image>();
-                image.sprite = values.faceSprite + std::to_string(n);
-                image.raycastTarget = false;
-                face.SetActive(false);
-                s.diceNumberImages.emplace_back(face);
-            }
+        // One face picture per die number, in order: the n-th shows n.
+        if (faces) {
+            for (const auto& face : faces->Children()) s.diceNumberImages.emplace_back(*face);
+            if (s.diceNumberImages.size() != 6)
+                errors.push_back(layoutFile + ": slot: Faces: has " + std::to_string(s.diceNumberImages.size()) +
+                                 " pictures, must have 6 (one per die number)");
+        }
         return &s;
     }
 
@@ -277,7 +272,7 @@ struct Builder {
             auto& rect = spot.transform().EnsureRect();
             rect.anchorMin = rect.anchorMax = {0, 0};
             rect.anchoredPosition = values.tray[i].pos;
-            rect.sizeDelta = {112, 112};
+            rect.sizeDelta = {values.traySpotSize, values.traySpotSize};
             spot.transform().SetLocalEulerAngles({0, 0, values.tray[i].tilt});
             auto& mark = spot.AddComponent<engine::Image>();
             mark.sprite = "TraySpot";
