@@ -23,11 +23,11 @@ int CheckConfigCommand(const app::Options& options, const std::string& assetsDir
     std::vector<std::string> faults;
     const bool layoutsRead = scenes.Load(assetsDir, faults);
     const auto configOptions = scenes::ConfigOptions(scenes, faults);
-    int code = game::CheckConfig(dir, std::cout, std::cerr, configOptions);
+    const auto loaded = game::LoadGameConfig(dir, configOptions);
+    int code = game::ReportConfig(loaded, dir, std::cout, std::cerr);
     if (options.checkConfigDir.empty()) {
         // The shipped assets: the scene layouts are checked too, with the battle built from the
         // configuration.
-        auto loaded = game::LoadGameConfig(dir, configOptions);
         if (loaded.Ok()) scenes.SetConfig(&*loaded.config);
         if (layoutsRead && loaded.Ok()) scenes::CheckScenes(scenes, app::DefaultDataDir(), faults);
         if (faults.empty())

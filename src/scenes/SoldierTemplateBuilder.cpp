@@ -34,8 +34,6 @@ using Fields = JsonNode::Fields;
 constexpr const char* kFile = "templates/Soldiers.json";  // in the assets folder
 constexpr const char* kColourMustBe = "a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
 
-constexpr std::array<const char*, 5> kKindNames = {"Box", "Cylinder", "Cone", "Sphere", "Plane"};
-
 // The children of a template's Model, in this order.
 enum Look { kMount, kBody, kWeapon, kLookCount };
 constexpr std::array<const char*, kLookCount> kLookFields = {"mount", "body", "weapon"};
@@ -186,17 +184,6 @@ void ReadUses(const JsonNode& n, std::vector<Use>& out) {
     n.List(out, ReadUse, 1);
 }
 
-void ReadKind(const JsonNode& n, Shape::Kind& out) {
-    std::string name;
-    if (!n.Text(name)) return;
-    for (std::size_t i = 0; i < kKindNames.size(); ++i)
-        if (name == kKindNames[i]) {
-            out = static_cast<Shape::Kind>(i);
-            return;
-        }
-    n.Fault("is " + Quoted(name) + ", not a kind of shape (Box, Cylinder, Cone, Sphere or Plane)");
-}
-
 void ReadPart(const JsonNode& n, Part& part) {
     const bool isUse =
         n.Value() && (n.Value()->is_string() || (n.Value()->is_object() && n.Value()->contains("model")));
@@ -206,7 +193,7 @@ void ReadPart(const JsonNode& n, Part& part) {
     }
     if (!n.Expect(n.Value() && n.Value()->is_object(), "a shape {\"kind\": ...} or a model")) return;
     n.Object(part, [](Fields& f, Part& p) {
-        ReadKind(f["kind"], p.kind);
+        f["kind"].Enum(p.kind);
         const JsonNode color = f["color"];
         std::string text;
         if (color.Text(text, JsonNode::TextRule::NonEmpty)) {

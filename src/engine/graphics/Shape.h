@@ -4,7 +4,11 @@
 // `size`; round kinds stand on the y axis; a plane lies flat, facing up.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/data/EnumNames.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -24,3 +28,10 @@ public:
 };
 
 }  // namespace engine
+
+// Data files name a shape's kind by these names.
+template <>
+struct engine::EnumNames<engine::Shape::Kind> {
+    static constexpr std::string_view typeName = "shape kind";
+    static constexpr std::array<std::string_view, 5> names = {"Box", "Cylinder", "Cone", "Sphere", "Plane"};
+};

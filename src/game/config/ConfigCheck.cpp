@@ -52,7 +52,11 @@ std::vector<std::string> ConfigSummary(const GameConfig& config) {
 
 int CheckConfig(const std::string& configDir, std::ostream& out, std::ostream& err,
                 const GameConfigLoader::Options& options) {
-    const GameConfigLoader::Result result = GameConfigLoader::Load(configDir, options);
+    return ReportConfig(GameConfigLoader::Load(configDir, options), configDir, out, err);
+}
+
+int ReportConfig(const GameConfigLoader::Result& result, const std::string& configDir, std::ostream& out,
+                 std::ostream& err) {
     if (!result.Ok()) {
         for (const auto& fault : result.faults) err << fault << '\n';
         err << engine::Counted(result.faults.size(), "fault", "faults") << " in the configuration at " << configDir << '\n';

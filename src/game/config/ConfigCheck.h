@@ -17,6 +17,10 @@ namespace game {
 int CheckConfig(const std::string& configDir, std::ostream& out, std::ostream& err,
                 const GameConfigLoader::Options& options = {});
 
+// The same report for a configuration already loaded from `configDir`.
+int ReportConfig(const GameConfigLoader::Result& result, const std::string& configDir, std::ostream& out,
+                 std::ostream& err);
+
 // The summary lines of a loaded configuration, in the order CheckConfig prints them.
 std::vector<std::string> ConfigSummary(const GameConfig& config);
 

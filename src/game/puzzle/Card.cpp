@@ -38,38 +38,39 @@ void Card::InitCard(GameManager* manager, SoldierType type) {
     soldierType = type;
 }
 
-void Card::Fold(int index, engine::Vec3 sourcePos, engine::Vec3 targetPos) {
+void Card::Fly(engine::Vec3 sourcePos, engine::Vec3 targetPos, engine::Vec3 turnTo, void (Card::*arrived)()) {
     DisableCardGo();
     if (!cardEffectGo) return;
     cardEffectGo->SetActive(true);
-    cardIndex = index;
     engine::Transform& t = cardEffectGo->transform();
     t.SetPosition(sourcePos);
-    runtime().tweens().Rotate(t, {0, 180, 0}, foldDuration);
+    runtime().tweens().Rotate(t, turnTo, foldDuration);
     engine::Handle<Card> self(this);
-    runtime().tweens().Move(t, targetPos, foldDuration).OnComplete([self] {
-        if (!self) return;
-        if (self->cardGo) self->cardGo->SetActive(true);
-        self->cardEffectGo->transform().SetEulerAngles({0, 0, 0});
-        self->cardEffectGo->SetActive(false);
-        self->isFolded = true;
+    runtime().tweens().Move(t, targetPos, foldDuration).OnComplete([self, arrived] {
+        if (self) (self.Get()->*arrived)();
     });
+}
+
+void Card::Fold(int index, engine::Vec3 sourcePos, engine::Vec3 targetPos) {
+    cardIndex = index;
+    Fly(sourcePos, targetPos, {0, 180, 0}, &Card::Folded);
+}
+
+void Card::Folded() {
+    if (cardGo) cardGo->SetActive(true);
+    cardEffectGo->transform().SetEulerAngles({0, 0, 0});
+    cardEffectGo->SetActive(false);
+    isFolded = true;
 }
 
 void Card::DeFold(engine::Vec3 sourcePos, engine::Vec3 targetPos) {
     isFolded = false;
-    DisableCardGo();
-    if (!cardEffectGo) return;
-    cardEffectGo->SetActive(true);
-    engine::Transform& t = cardEffectGo->transform();
-    t.SetPosition(sourcePos);
-    runtime().tweens().Rotate(t, {0, 0, 0}, foldDuration);
-    engine::Handle<Card> self(this);
-    runtime().tweens().Move(t, targetPos, foldDuration).OnComplete([self] {
-        if (!self) return;
-        self->cardEffectGo->SetActive(false);
-        if (self->cardView) self->cardView->RefreshDiceSlots();
-    });
+    Fly(sourcePos, targetPos, {0, 0, 0}, &Card::DeFolded);
+}
+
+void Card::DeFolded() {
+    cardEffectGo->SetActive(false);
+    if (cardView) cardView->RefreshDiceSlots();
 }
 
 void Card::SetCardView(int numberOfDiceSlots, const CardData& cardData, int waveNumber, const SoldierData& soldierData) {

@@ -56,6 +56,11 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // The flying copy from `sourcePos` to `targetPos`, turning to `turnTo`, with the face hidden;
+    // `arrived` runs when it lands.
+    void Fly(engine::Vec3 sourcePos, engine::Vec3 targetPos, engine::Vec3 turnTo, void (Card::*arrived)());
+    void Folded();
+    void DeFolded();
     void MoveCardToUp();
     bool flewUp_ = false;
 };

@@ -57,8 +57,7 @@ engine::Sequence CardManager::CardFoldSequence(const CardData* currentCardData, 
         Card& card = *cards[i];
         const engine::Vec3 target = card.transform().Position();
         card.Fold(static_cast<int>(i), DeckPosition(), target);
-        const int slots = infos[i].dice_1_Number != 0 && infos[i].dice_2_Number != 0 ? 2 : 1;
-        if (soldierData) card.SetCardView(slots, *currentCardData, currentWaveCounter, *soldierData);
+        if (soldierData) card.SetCardView(infos[i].GetNumberOfDiceSlots(), *currentCardData, currentWaveCounter, *soldierData);
         if (AudioManager* a = gameManager ? gameManager->GetAudioManager() : nullptr) a->Play_SoundFx(SoundType::CARDFOLD);
     }
     dealing_ = false;
