@@ -15,12 +15,18 @@ public:
     Vec2 size{1.0f, 0.16f};
     float fillAmount = 1;  // 0..1, filled from the left
     Color fillColor{0.35f, 0.85f, 0.3f, 1};
+    // A trailing fill drawn behind the main one (what a hit just took away), while shown.
+    float effectAmount = 0;
+    bool effectVisible = false;
+    Color effectColor{1, 1, 1, 0.9f};
+    float alpha = 1;  // the whole bar's opacity
     Color backgroundColor{0.15f, 0.15f, 0.15f, 0.85f};
     Color borderColor{1, 1, 1, 1};
     float borderWidth = 0.03f;  // world units; 0 draws none
     bool visible = true;
 
     void SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+    void SetEffectAmount(float amount) { effectAmount = std::clamp(amount, 0.0f, 1.0f); }
 };
 
 }  // namespace engine

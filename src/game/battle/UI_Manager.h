@@ -1,4 +1,6 @@
-// The battle's banners and end panel. (They are built with the battle loop; the hub wires it now.)
+// The battle's banners and end panel. The fight calls them at its moments (a new wave, the boss,
+// the checkpoint, victory, defeat); the banners and the panel themselves are built with the battle
+// loop, so for now the calls show nothing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,6 +13,12 @@ class UI_Manager : public engine::ComponentOf<UI_Manager> {
 public:
     GameManager* gameManager = nullptr;
     void Init(GameManager* manager) { gameManager = manager; }
+
+    void ShowNewWaveFeedback() {}
+    void ShowBossWaveFeedback() {}
+    void ShowCheckpointReachedFeedback() {}
+    void SetVictory() {}
+    void SetDefeat() {}
 };
 
 }  // namespace game

@@ -32,6 +32,9 @@ public:
     void SetWaveMoney();
     void SetWavePanel(bool isOpened);
     void ResetWaveCounter();
+    // The checkpoint at the boss's death. (Its save joins with the battle loop; for now it saves
+    // nothing.)
+    void SaveWave() {}
 };
 
 }  // namespace game

@@ -1,44 +1,81 @@
 #include "game/enemies/EnemyManager.h"
 
-#include "game/army/PlayerArmyManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/CloneMap.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/UI_Manager.h"
 #include "game/battle/WaveManager.h"
-#include "game/puzzle/PuzzlePanelManager.h"
 
 namespace game {
-
-EnemyManager::EnemyManager() { BindMethod("EndEmptyFight", &EnemyManager::EndEmptyFight); }
-
-EnemyManager::EnemyManager(const EnemyManager& o)
-    : ComponentOf(o), waveData(o.waveData), bossTemplate(o.bossTemplate) {
-    BindMethod("EndEmptyFight", &EnemyManager::EndEmptyFight);
+namespace {
+const std::vector<I_Enemy*> kNone;
 }
 
-void EnemyManager::Init(const EnemyWaveData* waves, const std::string& boss, GameManager* manager) {
-    waveData = waves;
-    bossTemplate = boss;
+void EnemyManager::RemapReferences(const engine::CloneMap& map) { map.Remap(spawner); }
+
+void EnemyManager::Init(const EnemyWaveData* waveData, const std::string& enemy_Boss, GameManager* manager) {
     gameManager = manager;
+    if (!spawner) return;
+    spawner->SetGameManager(manager);
+    spawner->SetEnemyWaveData(waveData, bossTemplates ? bossTemplates(enemy_Boss) : nullptr, enemy_Boss);
 }
+
+void EnemyManager::OnFirstFrame() {
+    if (spawner) spawner->InitSpawner();
+}
+
+const std::vector<I_Enemy*>& EnemyManager::List() const { return spawner ? spawner->GetSpawnedEnemyList() : kNone; }
+
+int EnemyManager::GetAliveEnemyNumber() const { return static_cast<int>(List().size()); }
 
 void EnemyManager::StartEnemySpawning() {
+    if (!spawner) return;
+    spawner->SpawnEnemy(this);
+    if (UI_Manager* ui = gameManager ? gameManager->GetUI_Manager() : nullptr) ui->ShowNewWaveFeedback();
+    engine::Trace& trace = runtime().trace();
     WaveManager* waves = gameManager ? gameManager->GetWaveManager() : nullptr;
-    if (!waves || !waveData) return;
-    const int c = waves->GetCurrentWaveCounter();
-    const bool bossFight = c >= 0 && c < GetEnemyWaveCount() &&
-                           waveData->waves[static_cast<size_t>(c)].hasBossBeforeThisWave && !waves->IsBossEliminated();
-    waves->SetIsBossWave(bossFight);
-    fighting_ = true;
-    Invoke("EndEmptyFight", kEmptyFightDuration);
+    if (trace.Enabled() && waves)
+        trace.Emit("fight_started", {{"waveCounter", waves->GetCurrentWaveCounter()}, {"boss", waves->IsBossWave()}});
 }
 
-void EnemyManager::EndEmptyFight() {
-    fighting_ = false;
-    WaveManager* waves = gameManager ? gameManager->GetWaveManager() : nullptr;
-    if (!waves) return;
-    if (waves->IsBossWave()) waves->SetIsBossEliminated(true);
-    else if (waves->IsLastWave(GetEnemyWaveCount())) return;
-    if (PuzzlePanelManager* panel = gameManager->GetPuzzlePanelManager()) panel->MovePuzzlePanelUp();
-    if (PlayerArmyManager* army = gameManager->GetPlayerArmyManager()) army->RefreshSoldierList();
+void EnemyManager::DeSpawnEnemy(EnemyMonsterType type, I_Enemy* enemy) {
+    if (spawner) spawner->DeSpawnEnemy(type, enemy);
+}
+
+void EnemyManager::RemoveFromEnemyList(I_Enemy* enemy) {
+    if (spawner) spawner->RemoveFromEnemyList(enemy);
+}
+
+bool EnemyManager::IsEnemyExistInDistance(engine::Vec3 position, float awarenessDistance) const {
+    for (I_Enemy* e : List())
+        if (engine::Vec3::Distance(position, e->GetPosition()) <= awarenessDistance) return true;
+    return false;
+}
+
+I_Enemy* EnemyManager::GetClosestEnemyInDistance(engine::Vec3 position, float detectionLimit) const {
+    for (I_Enemy* e : List())
+        if (engine::Vec3::Distance(position, e->GetPosition()) < detectionLimit) return e;
+    return nullptr;
+}
+
+I_Enemy* EnemyManager::GetClosestEnemy(engine::Vec3 position) const {
+    I_Enemy* best = nullptr;
+    float bestDistance = 0;
+    for (I_Enemy* e : List()) {
+        const float d = engine::Vec3::Distance(position, e->GetPosition());
+        if (!best || d < bestDistance) {
+            best = e;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::vector<I_Enemy*> EnemyManager::GetEnemiesInDistance(engine::Vec3 position, float distance) const {
+    std::vector<I_Enemy*> found;
+    for (I_Enemy* e : List())
+        if (engine::Vec3::Distance(position, e->GetPosition()) < distance) found.push_back(e);
+    return found;
 }
 
 }  // namespace game

@@ -1,17 +1,22 @@
-// The enemy side of the battle: the level's waves and boss, and the start of every fight. With
-// counter c the fight is wave c's groups, or the boss alone when wave c is flagged
-// hasBossBeforeThisWave and the boss is not yet eliminated.
-//
-// Until the monsters themselves exist, a fight has no one in it: it ends kEmptyFightDuration
-// seconds after it starts, as a fight ends that long after its last monster dies. A regular wave
-// that is not the last then brings the puzzle panel back up; the boss counts as eliminated; the
-// last wave leaves the field quiet (its victory is the battle loop's).
+// The battle's front for everything about enemies: it starts each fight's spawning (its spawner
+// runs the waves) and answers the distance queries with which soldiers, weapons and projectiles
+// find their targets. Distances are straight 3D distances; enemies are visited in spawn order:
+//   IsEnemyExistInDistance     some enemy at most `awarenessDistance` away (inclusive)
+//   GetClosestEnemyInDistance  the FIRST enemy in spawn order strictly within `detectionLimit`
+//   GetClosestEnemy            the nearest enemy, ties to the earlier one; null when none
+//   GetEnemiesInDistance       every enemy strictly within `distance`, in spawn order
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vec.h"
 #include "game/config/EnemyWaveData.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/I_Enemy.h"
 
 namespace game {
 
@@ -19,25 +24,33 @@ class GameManager;
 
 class EnemyManager : public engine::ComponentOf<EnemyManager> {
 public:
-    static constexpr float kEmptyFightDuration = 2.5f;
-
-    const EnemyWaveData* waveData = nullptr;
-    std::string bossTemplate;
+    engine::Handle<EnemySpawner> spawner;  // configured
     GameManager* gameManager = nullptr;
+    // How the level's boss template name becomes its template object (the scene's templates).
+    std::function<const engine::GameObject*(const std::string&)> bossTemplates;  // configured
 
-    EnemyManager();
-    EnemyManager(const EnemyManager& o);
+    void Init(const EnemyWaveData* waveData, const std::string& enemy_Boss, GameManager* manager);
+    void OnFirstFrame() override;
 
-    void Init(const EnemyWaveData* waves, const std::string& boss, GameManager* manager);
-    int GetEnemyWaveCount() const { return waveData ? static_cast<int>(waveData->waves.size()) : 0; }
-    int GetBossWaveCounter() const { return waveData ? waveData->GetBossWaveCounter() : 0; }
+    GameManager* GetGameManager() const { return gameManager; }
+    int GetAliveEnemyNumber() const;
+    int GetBossWaveCounter() const { return spawner ? spawner->GetBossWaveCounter() : 0; }
+    int GetEnemyWaveCount() const { return spawner ? spawner->GetEnemyWaveCount() : 0; }
+    bool IsEnemyWaveFinished() const { return spawner && spawner->IsWaveFinished(); }
     // Starts the fight of the current wave counter (read before the end of turn advances it).
     void StartEnemySpawning();
-    bool IsFighting() const { return fighting_; }
+    void DeSpawnEnemy(EnemyMonsterType type, I_Enemy* enemy);
+    void RemoveFromEnemyList(I_Enemy* enemy);
+
+    bool IsEnemyExistInDistance(engine::Vec3 position, float awarenessDistance) const;
+    I_Enemy* GetClosestEnemyInDistance(engine::Vec3 position, float detectionLimit) const;
+    I_Enemy* GetClosestEnemy(engine::Vec3 position) const;
+    std::vector<I_Enemy*> GetEnemiesInDistance(engine::Vec3 position, float distance) const;
+
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void EndEmptyFight();
-    bool fighting_ = false;
+    const std::vector<I_Enemy*>& List() const;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     void ShowPictureMessagePanel(int /*index*/) {}
     void ShowHorseFinger(bool /*show*/, engine::Vec3 /*position*/) {}
     void SaveFirstPhaseFinished_Battle() {}
+    void SaveSecondPhaseFinished_Battle() {}
 };
 
 }  // namespace game

@@ -92,7 +92,7 @@ TEST(DiceManagerTest, EndingTheTurnClearsTheTraySendsTheUntakenCardsBackAndStart
     EXPECT_TRUE(f.InItsPool(three));
     for (const auto& h : f.dice().dicePositionHolders) EXPECT_FALSE(h->IsFilled());
     EXPECT_EQ(f.hub().GetWaveManager()->GetCurrentWaveCounter(), 1);
-    EXPECT_TRUE(f.hub().GetEnemyManager()->IsFighting());
+    EXPECT_EQ(f.Events("fight_started").size(), 1u) << "the end of the turn starts the fight";
     EXPECT_FALSE(f.hub().GetPuzzlePanelManager()->IsUp());
     EXPECT_TRUE(f.hub().GetPuzzlePanelManager()->IsMoving());
     EXPECT_FALSE(Shown(f.dice().rollButton.Get()));

@@ -1,0 +1,86 @@
+#include "game/enemies/Enemy_Monster.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/data/EnumNames.h"
+#include "game/army/PlayerArmyManager.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/UI_Manager.h"
+#include "game/battle/WarManager.h"
+#include "game/battle/WaveManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/flow/BattleManager.h"
+#include "game/meta/MoneyManager.h"
+#include "game/puzzle/DiceManager.h"
+#include "game/puzzle/PuzzlePanelManager.h"
+#include "game/settings/AudioManager.h"
+#include "game/settings/HapticManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+
+std::string Enemy_Monster::TraceName() const { return std::string(engine::EnumName(type)); }
+
+void Enemy_Monster::Die() {
+    if (enemyAnimation) enemyAnimation->PlayDeathAnimation();
+    if (enemyMovement) enemyMovement->DisableAgent();
+    int count = 0;
+    bool finished = false;
+    if (enemyManager) {
+        enemyManager->RemoveFromEnemyList(this);
+        count = enemyManager->GetAliveEnemyNumber();
+        finished = enemyManager->IsEnemyWaveFinished();
+    }
+    CancelInvoke("ControlDestination");
+    TraceDied();
+    StartSequence(DieSequence(count, finished));
+}
+
+engine::Sequence Enemy_Monster::DieSequence(int count, bool finished) {
+    GameManager* hub = Hub();
+    WaveManager* waves = hub ? hub->GetWaveManager() : nullptr;
+    const bool lastWave = enemyManager && waves && enemyManager->GetEnemyWaveCount() == waves->GetCurrentWaveCounter();
+    co_await engine::Wait(kDeathDuration);
+    runtime().tweens().Kill(gameObject());
+    UnsubscribeVictory();
+    if (enemyHealth) enemyHealth->RefreshHealth();
+    EnemyManager* manager = enemyManager;
+    if (manager) manager->DeSpawnEnemy(type, this);
+    if (!finished || count != 0 || !hub) co_return;
+    engine::Trace& trace = runtime().trace();
+    if (trace.Enabled())
+        trace.Emit("fight_ended", {{"waveCounter", waves ? waves->GetCurrentWaveCounter() : 0},
+                                   {"boss", false},
+                                   {"victory", lastWave}});
+    if (lastWave) {
+        Victory();
+        co_return;
+    }
+    if (PuzzlePanelManager* panel = hub->GetPuzzlePanelManager()) panel->MovePuzzlePanelUp();
+    if (PlayerArmyManager* army = hub->GetPlayerArmyManager()) army->RefreshSoldierList();
+    if (HapticManager* haptics = hub->GetHapticManager()) haptics->VibratePeek();
+}
+
+// The last wave's end: the battle is won.
+void Enemy_Monster::Victory() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (TutorialManager* tutorial = hub->GetTutorialManager()) tutorial->SaveSecondPhaseFinished_Battle();
+    if (UI_Manager* ui = hub->GetUI_Manager()) ui->SetVictory();
+    if (MoneyManager* money = hub->GetMoneyManager()) money->SaveMoneyAmount();
+    if (WarManager* war = hub->GetWarManager()) {
+        war->SetIsWon(true);
+        war->Invoke_OnVictory();
+    }
+    if (AudioManager* audio = hub->GetAudioManager()) audio->Play_SoundFx(SoundType::VICTORY);
+    if (HapticManager* haptics = hub->GetHapticManager()) haptics->VibratePeek();
+    if (BattleManager::Instance) BattleManager::Instance->SetIsBattleWon(true);
+    if (WaveManager* waves = hub->GetWaveManager()) waves->ResetWaveCounter();
+    if (PlayerArmyManager* army = hub->GetPlayerArmyManager()) {
+        army->ClearArmy();
+        army->RefreshSoldierList();
+    }
+    if (DiceManager* dice = hub->GetDiceManager()) dice->ClearDiceStoreSaveData();
+    hub->ReportBattleFinished(true);
+}
+
+}  // namespace game
