@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -45,64 +45,10 @@
 #include "game/puzzle/PuzzlePanelManager.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using bench::kFrameSeconds;
+using bench::Session;
 using Kind = engine::PointerInput::Kind;
 using Clock = std::chrono::steady_clock;
-
-// The game in process over a fresh data directory, removed afterwards (as the tests' battle
-// fixture starts it).
-class Session {
-public:
-    explicit Session(std::uint64_t seed = 1) {
-        dir_ = std::filesystem::temp_directory_path() / ("kingsroll-bench-" + std::to_string(std::random_device{}()) +
-                                                          std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        app::Options options;
-        options.headless = true;
-        options.dataDir = dir_.string();
-        options.seed = seed;
-        std::ostringstream err;
-        started_ = game_.Start(options, KR_BENCH_ASSETS, err);
-        if (!started_) error_ = "the game did not start: " + err.str();
-    }
-    ~Session() {
-        if (started_) game_.Stop();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Session(const Session&) = delete;
-
-    bool Started() const { return started_; }
-    const std::string& Error() const { return error_; }
-    engine::Runtime& rt() { return game_.runtime(); }
-
-    // Loads the battle at the saved wave counter (and boss state), as a battle in progress is
-    // continued, and runs its first frame.
-    void LoadBattle(int waveCounter, bool bossEliminated) {
-        rt().prefs().SetInt(game::Global::WaveCounterKey, waveCounter);
-        rt().prefs().SetInt(game::Global::BossEliminatedKey, bossEliminated ? 1 : 0);
-        rt().LoadSceneNow("GameScene");
-        Step();
-    }
-
-    // Every frame goes through here, so the game time simulated is counted.
-    void Step() {
-        rt().Step();
-        ++steps_;
-    }
-    void Seconds(double s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s / kFrameSeconds)); i < n; ++i) Step();
-    }
-    void Feed(Kind kind, engine::Vec2 p) { engine::Pointer::Of(rt()).Feed(kind, p); }
-    long Steps() const { return steps_; }
-
-private:
-    std::filesystem::path dir_;
-    app::Game game_;
-    bool started_ = false;
-    std::string error_;
-    long steps_ = 0;
-};
 
 // The centre of an interface element in canvas units (what a finger touches).
 engine::Vec2 Centre(const engine::GameObject& o) {

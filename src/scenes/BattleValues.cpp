@@ -102,7 +102,20 @@ bool BattleValues::Read(const SceneAssets& assets, std::vector<std::string>& err
             k["shapes"].Each([](const JsonNode&) {});
         });
         f["worldCardLook"].Each([](const JsonNode&) {});
+        f["enemies"].Object(v, [](Fields& e, BattleValues& v) {
+            e["spawnPoint_Z"].Int(v.spawnPoint_Z);
+            e["leftBorder_X"].Int(v.leftBorder_X);
+            e["rightBorder_X"].Int(v.rightBorder_X);
+            e["poolStartSize"].Int(v.monsterPoolStartSize, NumberLimits::AtLeast(0));
+        });
+        f["projectiles"].Object(v, [](Fields& p, BattleValues& v) {
+            p["poolStartSize"].Int(v.projectilePoolStartSize, NumberLimits::AtLeast(0));
+        });
     });
+    if (leftBorder_X > rightBorder_X)
+        faults.Add(file, "enemies.leftBorder_X",
+                   "is " + std::to_string(leftBorder_X) + ", right of enemies.rightBorder_X (" +
+                       std::to_string(rightBorder_X) + ")");
     // Every card column needs its world card's starting point.
     for (size_t i = 0; i < cardPlaces.size(); ++i)
         if (cardPlaces[i].column >= static_cast<int>(worldCardSpawnPoints.size()))

@@ -67,6 +67,12 @@ struct BattleValues {
     float blendDuration = 0.5f;
     CameraPose puzzleCamera, battleCamera;
     engine::Vec3 kingPosition;
+    // Where enemies enter the field, and how many of each kind wait in the pools.
+    int spawnPoint_Z = 40;
+    int leftBorder_X = -8;
+    int rightBorder_X = 8;
+    int monsterPoolStartSize = 6;
+    int projectilePoolStartSize = 8;
 
     // The document itself, for the shape lists the builder reads into objects.
     const nlohmann::json* document = nullptr;
