@@ -23,6 +23,8 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     const std::string& DataDir() const { return dataDir_; }
+    // The configuration the scenes are built from (null before a successful start).
+    const game::GameConfig* Config() const { return assets_.Config(); }
 
     // Runs fixed 1/60 s steps until `seconds` of game time have passed.
     void RunHeadless(double seconds);

@@ -3,8 +3,23 @@
 // the clip at 0), advances the clip by deltaTime x speed x the state's speed (x its speed
 // parameter), and fires the clip's events it passed: an event at time t fires in the first step
 // whose clip time reaches t (events at 0 on entering and at each loop), calling the method of that
-// name on every component of this object that binds it. The renderer poses the model from
-// CurrentState / CurrentClip and ClipTime.
+// name on every component of this object that binds it.
+//
+// It also poses the model: the controller's clips name parts (descendants of this object, by
+// path) and every step writes each part's local pose, its rest pose combined with the playing
+// clip's sample at the clip time; a part the clip does not name goes back to rest. The parts are
+// found, and their rest poses taken, on the first step (and again after SetController or Rebind);
+// a path that leads nowhere is skipped (template builders check with MissingParts). This object's
+// own transform is never written: game code turns and moves a unit's root.
+//
+// On a change of state the pose cross-fades from the pose at the change (held as it was) to the
+// new state's running sample, over the new state's blend seconds, the weight going from 0 to 1
+// linearly (positions and scales linearly, turns by a normalized blend the short way round, which
+// over a blend's fraction of a second cannot be told from a slerp and halfway is one). The blend
+// runs on deltaTime x speed - the animator's playback speed, not the state's speed or its speed
+// parameter - so a quick attack still blends in over the same time, and speed 0 freezes the pose,
+// blend and all. The state entered first is taken at once, without a blend. A step allocates
+// nothing and looks up no name: the parts are bound once.
 #pragma once
 
 #include <memory>
@@ -13,6 +28,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -44,14 +60,38 @@ public:
     float StateTime() const { return static_cast<float>(stateTime_); }  // scaled seconds since the state was entered
     int Loops() const { return loops_; }            // completed loops of the current state
 
+    // The crossfade's weight: 0 at a change of state, 1 once the new state's blend is over.
+    float BlendWeight() const;
+
+    // ---- Parts ----
+    // Adds the controller's part paths that lead to no descendant of this object to `out`; true
+    // when there are any (a template builder refuses such a unit).
+    bool MissingParts(std::vector<std::string>& out) const;
+    // Puts the bound parts back at rest and finds the parts again on the next step (after a part
+    // was replaced, say a new weapon in the hand).
+    void Rebind();
+
     // Engine: one animators step of `deltaTime` seconds.
     void Advance(float deltaTime);
 
     void OnCreate() override;
 
 private:
+    struct Part {
+        Handle<GameObject> object;  // none or gone: not posed
+        Transform* transform = nullptr;
+        PartPose rest;              // its local pose as found
+        bool restTurned = false;    // its rest rotation is not the identity
+        PartPose from;              // its local pose at the last change of state
+    };
+
     void Fire(const AnimationClip& clip, double from, double to, bool fromInclusive);
     void Enter(int state);
+    void RunClip(double step, bool entered);
+    void Bind();
+    void Unbind();
+    void HoldPose();
+    void WritePose();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
@@ -61,6 +101,11 @@ private:
     double clipTime_ = 0;
     double stateTime_ = 0;
     int loops_ = 0;
+    // Posing: parts by the controller's part index.
+    bool bound_ = false;
+    std::vector<Part> parts_;
+    double blendTime_ = 0;   // seconds of blending so far (deltaTime x speed), kept as the clock is
+    float blendLength_ = 0;  // seconds the blend lasts; 0: none
 };
 
 }  // namespace engine
