@@ -1,13 +1,18 @@
 // The renderer's CPU cost per frame, as a share of the 16.7 ms frame of a 60 Hz phone, for a full
-// interface, a battlefield of 200 units, and both together (a battle frame):
-//   BM_BuildFrame   the CPU side alone: walking the scenes, batching, building every vertex (no GL:
-//                   the "null backend")
+// interface, a fight at its fullest (210 units of eight posed parts, 300 projectiles, their bars
+// and a few effects), both together (a battle frame), and the earlier battlefield of 200 units made
+// of shapes (as the soldier templates still make them; what this benchmark measured before the
+// meshes moved to the GPU):
+//   BM_BuildFrame   the CPU side alone: walking the scenes, the meshes' draw list (sorted by mesh),
+//                   the particles', bars' and interface's vertices (no GL: the "null backend")
 //   BM_DrawFrameGl  the same plus uploading and drawing with GL ES 2 on a window-less EGL context,
 //                   waiting for the frame to finish (Mesa's software rasteriser here, so this also
 //                   counts the pixels' work on the CPU); skipped when no such context can be made
 // Counters: frame_share (time per frame / 16.7 ms), main_thread_share (the calling thread's CPU time
 // per frame / 16.7 ms: what the game's thread spends, without the software rasteriser's own
-// threads), and the frame's vertices and draw calls.
+// threads; Mesa's rasteriser also shades the vertices on it), the frame's mesh instances and mesh
+// groups, the vertices built on the CPU (interface, particles), the draw calls, and the mesh
+// vertices uploaded per frame after the first (meshes stay on the GPU: 0 in a steady frame).
 //
 //   render_bench                   run the benchmarks
 //   render_bench --png DIR         draw each case once and write DIR/<case>.png (to look at)
@@ -32,8 +37,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWidth = 1080, kHeight = 1920;  // a phone's screen
 
-enum class Case { Interface = 0, Battlefield = 1, BattleFrame = 2 };
-const char* kCaseNames[] = {"interface", "battlefield_200", "battle_frame"};
+enum class Case { Interface = 0, Battlefield = 1, BattleFrame = 2, ShapeField = 3 };
+const char* kCaseNames[] = {"interface", "battlefield_210", "battle_frame", "shapes_200"};
+constexpr int kUnits = 210, kProjectiles = 300;
 
 // A runtime holding one case's scene, with time run on so the effects are in flight.
 struct World {
@@ -47,7 +53,8 @@ struct World {
         rt->screen().width = kWidth;
         rt->screen().height = kHeight;
         rt->scenes().Register("Bench", [c](engine::Scene& s) {
-            if (c != Case::Interface) bench::BuildBattlefield(s, 200);
+            if (c == Case::ShapeField) return bench::BuildShapeBattlefield(s, 200);
+            if (c != Case::Interface) bench::BuildBattlefield(s, kUnits, kProjectiles);
             if (c != Case::Battlefield) bench::BuildInterface(s, KR_BENCH_ASSETS, c == Case::Interface);
         });
         rt->LoadSceneNow("Bench");
@@ -78,11 +85,12 @@ double ThreadSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-void Report(benchmark::State& state, double share, size_t uiVertices, size_t worldVertices, int drawCalls) {
+void Report(benchmark::State& state, double share, const render::FrameBuilder& b) {
     state.counters["frame_share"] = benchmark::Counter(share, benchmark::Counter::kAvgIterations);
-    state.counters["ui_vertices"] = static_cast<double>(uiVertices);
-    state.counters["world_vertices"] = static_cast<double>(worldVertices);
-    if (drawCalls >= 0) state.counters["draw_calls"] = drawCalls;
+    state.counters["ui_vertices"] = static_cast<double>(b.Ui().Vertices().size() + b.Background().Vertices().size());
+    state.counters["particle_vertices"] = static_cast<double>(b.World().transparent.size());
+    state.counters["instances"] = static_cast<double>(b.World().instances.size());
+    state.counters["mesh_groups"] = static_cast<double>(b.World().groups.size());
 }
 
 void BM_BuildFrame(benchmark::State& state) {
@@ -99,8 +107,7 @@ void BM_BuildFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
         share += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kFrameSeconds;
     }
-    Report(state, share, builder.Ui().Vertices().size() + builder.Background().Vertices().size(),
-           builder.World().opaque.size() + builder.World().transparent.size(), -1);
+    Report(state, share, builder);
 }
 
 platform::HeadlessGl* g_gl = nullptr;
@@ -123,23 +130,26 @@ void BM_DrawFrameGl(benchmark::State& state) {
     }
     renderer.Draw(*world.rt, kWidth, kHeight);
     glFinish();
-    double share = 0, threadShare = 0;
+    const size_t firstUpload = renderer.Backend().UploadedMeshVertices();
+    double share = 0, threadShare = 0, uploaded = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         double c0 = ThreadSeconds();
         renderer.Draw(*world.rt, kWidth, kHeight);
         glFinish();
         threadShare += (ThreadSeconds() - c0) / kFrameSeconds;
+        uploaded += static_cast<double>(renderer.Backend().UploadedMeshVertices());
         share += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kFrameSeconds;
     }
     state.counters["main_thread_share"] = benchmark::Counter(threadShare, benchmark::Counter::kAvgIterations);
-    auto& b = renderer.Builder();
-    Report(state, share, b.Ui().Vertices().size() + b.Background().Vertices().size(),
-           b.World().opaque.size() + b.World().transparent.size(), renderer.DrawCalls());
+    state.counters["first_frame_uploaded_vertices"] = static_cast<double>(firstUpload);
+    state.counters["uploaded_vertices"] = benchmark::Counter(uploaded, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = renderer.DrawCalls();
+    Report(state, share, renderer.Builder());
 }
 
-BENCHMARK(BM_BuildFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawFrameGl)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameGl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 int WritePreviews(const std::string& dir) {
     if (!g_gl) {
@@ -147,7 +157,7 @@ int WritePreviews(const std::string& dir) {
         return 1;
     }
     std::filesystem::create_directories(dir);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < 4; ++c) {
         World world(static_cast<Case>(c));
         render::Renderer renderer;
         std::string error;

@@ -53,6 +53,7 @@ public:
     int DirtyFirstRow() const { return dirtyFirst_; }
     int DirtyLastRow() const { return dirtyLast_; }
     void MarkUploaded() { dirtyFirst_ = kSize, dirtyLast_ = 0; }
+    void MarkAllDirty() { dirtyFirst_ = 0, dirtyLast_ = kSize; }  // a new texture needs every row
     // Every glyph made so far (tests, statistics).
     size_t GlyphCount() const;
 

@@ -15,7 +15,7 @@ void FrameBuilder::Build(engine::Runtime& rt, int width, int height) {
     float w = static_cast<float>(width > 0 ? width : 1), h = static_cast<float>(height > 0 ? height : 1);
     view_ = View::FromMainCamera(rt);
     world_.Paint(rt, view_, w, h, worldBatch_, ui_, interface_);
-    if (!worldBatch_.opaque.empty() || !worldBatch_.transparent.empty()) {
+    if (!worldBatch_.Empty()) {
         // The sky: the camera's colour at the horizon rising to the style's zenith.
         UiBatch::Box sky;
         sky.rect = {0, 0, w, h};

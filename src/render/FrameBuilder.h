@@ -1,6 +1,7 @@
 // The CPU half of the renderer: walks a runtime's scenes and fills this frame's batches — the
-// sky behind a world, the world's lit triangles and particles, the bars and world-space canvases
-// over it, and the screen interface on top. Needs no GL, so tests and the benchmark run it alone.
+// sky behind a world, the world's draw list of meshes (by mesh, with their matrices, tints and
+// overlays) and its particles, the bars and world-space canvases over it, and the screen interface
+// on top. Needs no GL, so tests and the benchmark run it alone.
 #pragma once
 
 #include "engine/graphics/SpriteLibrary.h"

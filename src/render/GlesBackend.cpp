@@ -2,7 +2,13 @@
 #include "render/GlesBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <map>
+
+#include "engine/graphics/Mesh.h"
+#include "render/UiVertex.h"
 
 namespace render {
 namespace {
@@ -94,28 +100,111 @@ void main() {
 }
 )";
 
+// Meshes: each vertex is placed by its copy's matrix (three rows of u_instances), lit by the sun
+// from its face's normal turned by the matrix's inverse transpose (the cofactors of its columns,
+// so stretched and mirrored parts stay lit right), tinted, then mixed with the copy's overlay.
+// A zero normal is unlit. Flat shading needs no derivatives: every corner of a face has its normal.
+const char* kMeshVertex = R"(
+attribute vec3 a_position;
+attribute vec3 a_normal;
+attribute vec4 a_color;
+attribute float a_copy;
+uniform vec4 u_instances[MAX_INSTANCES * 5];
+uniform mat4 u_viewProjection;
+uniform vec3 u_eye;
+uniform vec2 u_fog;
+uniform vec3 u_light;
+uniform vec2 u_shade;
+varying vec4 v_color;
+varying float v_fog;
+void main() {
+    int i = int(a_copy + 0.5) * 5;
+    vec4 r0 = u_instances[i];
+    vec4 r1 = u_instances[i + 1];
+    vec4 r2 = u_instances[i + 2];
+    vec4 tint = u_instances[i + 3];
+    vec4 overlay = u_instances[i + 4];
+    vec4 p = vec4(a_position, 1.0);
+    vec3 world = vec3(dot(r0, p), dot(r1, p), dot(r2, p));
+    float light = 1.0;
+    if (dot(a_normal, a_normal) > 0.0) {
+        vec3 c0 = vec3(r0.x, r1.x, r2.x);
+        vec3 c1 = vec3(r0.y, r1.y, r2.y);
+        vec3 c2 = vec3(r0.z, r1.z, r2.z);
+        vec3 n = cross(c1, c2) * a_normal.x + cross(c2, c0) * a_normal.y + cross(c0, c1) * a_normal.z;
+        float len = length(n);
+        if (len > 0.0) n /= dot(c0, cross(c1, c2)) < 0.0 ? -len : len;
+        light = u_shade.x + u_shade.y * max(0.0, dot(n, u_light));
+    }
+    vec4 c = a_color * tint;
+    v_color = clamp(vec4(mix(c.rgb * light, overlay.rgb, overlay.a), c.a), 0.0, 1.0);
+    v_fog = clamp((distance(world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+    gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+// A mesh buffer holds at most this many vertices of copies (a big mesh keeps fewer copies).
+constexpr std::uint32_t kMaxBufferVertices = 1u << 18;
+
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
 
-GlesBackend::~GlesBackend() {
-    if (!ready_) return;
-    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldOpaque_, &worldTransparent_})
-        if (b->id) glDeleteBuffers(1, &b->id);
-    if (atlas_) glDeleteTextures(1, &atlas_);
+GlesBackend::~GlesBackend() { Release(true); }
+
+void GlesBackend::Release(bool contextAlive) {
+    if (contextAlive) {
+        for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_})
+            if (b->id) glDeleteBuffers(1, &b->id);
+        for (auto& [id, m] : meshes_) {
+            glDeleteBuffers(1, &m.id);
+            if (m.indices) glDeleteBuffers(1, &m.indices);
+        }
+        if (atlas_) glDeleteTextures(1, &atlas_);
+        ui_.reset();
+        world_.reset();
+        mesh_.reset();
+    } else {
+        // The names died with the context: forget them without asking GL.
+        for (auto* p : {&ui_, &world_, &mesh_}) static_cast<void>(p->release());
+    }
+    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_}) *b = {};
+    meshes_.clear();
+    atlas_ = 0;
+    ready_ = false;
 }
 
 bool GlesBackend::Init(std::string& error) {
-    if (!ui_.Build("interface", kUiVertex, kUiFragment,
-                   {"a_position", "a_uv", "a_color", "a_border", "a_box", "a_style"}, error))
+    if (ready_) Release(true);
+    ui_ = std::make_unique<ShaderProgram>();
+    world_ = std::make_unique<ShaderProgram>();
+    mesh_ = std::make_unique<ShaderProgram>();
+    if (!ui_->Build("interface", kUiVertex, kUiFragment,
+                    {"a_position", "a_uv", "a_color", "a_border", "a_box", "a_style"}, error))
         return false;
-    if (!world_.Build("world", kWorldVertex, kWorldFragment, {"a_position", "a_color"}, error)) return false;
-    uiScale_ = ui_.Uniform("u_scale");
-    uiAtlas_ = ui_.Uniform("u_atlas");
-    worldViewProjection_ = world_.Uniform("u_viewProjection");
-    worldEye_ = world_.Uniform("u_eye");
-    worldFog_ = world_.Uniform("u_fog");
-    worldFogColor_ = world_.Uniform("u_fogColor");
-    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldOpaque_, &worldTransparent_}) glGenBuffers(1, &b->id);
+    if (!world_->Build("world", kWorldVertex, kWorldFragment, {"a_position", "a_color"}, error)) return false;
+    // Room for the instances: what the vertex shader has beyond its other uniforms (GLES 2
+    // promises 128 vectors), at most 64 per call.
+    GLint vectors = 128;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+    maxInstances_ = std::clamp((vectors - 12) / 5, 1, 64);
+    std::string meshVertex = "#version 100\n#define MAX_INSTANCES " + std::to_string(maxInstances_) + kMeshVertex;
+    if (!mesh_->Build("mesh", meshVertex.c_str(), kWorldFragment, {"a_position", "a_normal", "a_color", "a_copy"},
+                      error))
+        return false;
+    uiScale_ = ui_->Uniform("u_scale");
+    uiAtlas_ = ui_->Uniform("u_atlas");
+    worldViewProjection_ = world_->Uniform("u_viewProjection");
+    worldEye_ = world_->Uniform("u_eye");
+    worldFog_ = world_->Uniform("u_fog");
+    worldFogColor_ = world_->Uniform("u_fogColor");
+    meshViewProjection_ = mesh_->Uniform("u_viewProjection");
+    meshEye_ = mesh_->Uniform("u_eye");
+    meshFog_ = mesh_->Uniform("u_fog");
+    meshFogColor_ = mesh_->Uniform("u_fogColor");
+    meshLight_ = mesh_->Uniform("u_light");
+    meshShade_ = mesh_->Uniform("u_shade");
+    meshInstances_ = mesh_->Uniform("u_instances");
+    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_}) glGenBuffers(1, &b->id);
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -150,7 +239,9 @@ void GlesBackend::UploadAtlas(FontAtlas& font) {
 
 void GlesBackend::Draw(const Frame& f, FontAtlas& font) {
     drawCalls_ = 0;
+    uploadedMeshVertices_ = 0;
     if (!ready_) return;
+    ++frame_;
     UploadAtlas(font);
     glViewport(0, 0, f.width, f.height);
     glDepthMask(GL_TRUE);
@@ -160,14 +251,14 @@ void GlesBackend::Draw(const Frame& f, FontAtlas& font) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (f.background) DrawUi(*f.background, f);
-    if (f.world && (!f.world->opaque.empty() || !f.world->transparent.empty())) {
+    if (f.world && !f.world->Empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);  // outward faces turn clockwise on the screen (y up, z forward)
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        DrawWorld(f.world->opaque, worldOpaque_, f);
+        DrawMeshes(*f.world, f);
+        glFrontFace(GL_CW);
         glEnable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -176,11 +267,126 @@ void GlesBackend::Draw(const Frame& f, FontAtlas& font) {
         glDisable(GL_DEPTH_TEST);
     }
     if (f.ui) DrawUi(*f.ui, f);
+    if (frame_ % 60 == 0) FreeUnused();
+}
+
+GlesBackend::MeshBuffer& GlesBackend::Prepare(const engine::Mesh& mesh, std::uint32_t instances) {
+    MeshBuffer& b = meshes_[mesh.Id()];
+    b.lastFrame = frame_;
+    const std::uint32_t cap = static_cast<std::uint32_t>(maxInstances_);
+    if (b.id && b.copies >= std::min({instances, cap, b.mostCopies})) return b;
+    // One copy's distinct corners, and its triangles as indices into them.
+    const auto& v = mesh.Vertices();
+    scratch_.clear();
+    scratchIndices_.clear();
+    std::map<std::array<std::uint32_t, 7>, std::uint32_t> seen;
+    std::vector<std::uint32_t> corners;
+    corners.reserve(v.size());
+    for (const engine::MeshVertex& m : v) {
+        MeshBufferVertex x{m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z,
+                           PackColor(m.color), 0};
+        std::array<std::uint32_t, 7> key{};
+        std::memcpy(key.data(), &x, sizeof(std::uint32_t) * 7);
+        auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(scratch_.size()));
+        if (added) scratch_.push_back(x);
+        corners.push_back(it->second);
+    }
+    const std::uint32_t unique = static_cast<std::uint32_t>(scratch_.size());
+    const bool indexed = unique <= 65536;
+    const std::uint32_t perCopy = indexed ? unique : static_cast<std::uint32_t>(v.size());
+    std::uint32_t room = std::max<std::uint32_t>(1, kMaxBufferVertices / std::max<std::uint32_t>(perCopy, 1));
+    if (indexed) room = std::min(room, 65536 / std::max<std::uint32_t>(unique, 1));
+    room = std::max<std::uint32_t>(room, 1);
+    // Grow in doubling steps, so a crowd that gathers over a fight re-uploads a few times at most.
+    const std::uint32_t want = std::min({std::max(instances, b.copies * 2), cap, room});
+    if (!indexed) {
+        scratch_.clear();  // every corner as it is
+        for (const engine::MeshVertex& m : v)
+            scratch_.push_back({m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z,
+                                PackColor(m.color), 0});
+    }
+    const size_t one = scratch_.size();
+    scratch_.resize(one * want);
+    for (std::uint32_t c = 1; c < want; ++c)
+        for (size_t i = 0; i < one; ++i) {
+            scratch_[c * one + i] = scratch_[i];
+            scratch_[c * one + i].copy = static_cast<float>(c);
+        }
+    if (!b.id) glGenBuffers(1, &b.id);
+    glBindBuffer(GL_ARRAY_BUFFER, b.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(MeshBufferVertex)), scratch_.data(),
+                 GL_STATIC_DRAW);
+    uploadedMeshVertices_ += scratch_.size();
+    if (indexed) {
+        for (std::uint32_t c = 0; c < want; ++c)
+            for (std::uint32_t k : corners) scratchIndices_.push_back(static_cast<std::uint16_t>(c * unique + k));
+        if (!b.indices) glGenBuffers(1, &b.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratchIndices_.size() * sizeof(std::uint16_t)),
+                     scratchIndices_.data(), GL_STATIC_DRAW);
+    } else if (b.indices) {
+        glDeleteBuffers(1, &b.indices);
+        b.indices = 0;
+    }
+    b.vertexCount = perCopy;
+    b.indexCount = static_cast<std::uint32_t>(v.size());
+    b.copies = want;
+    b.mostCopies = room;
+    return b;
+}
+
+void GlesBackend::FreeUnused() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.lastFrame + kKeepUnusedFrames < frame_) {
+            glDeleteBuffers(1, &it->second.id);
+            if (it->second.indices) glDeleteBuffers(1, &it->second.indices);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlesBackend::DrawMeshes(const WorldBatch& world, const Frame& f) {
+    if (world.groups.empty()) return;
+    glUseProgram(mesh_->id());
+    glUniformMatrix4fv(meshViewProjection_, 1, GL_FALSE, f.viewProjection.m);
+    glUniform3f(meshEye_, f.eye.x, f.eye.y, f.eye.z);
+    glUniform2f(meshFog_, f.fogStart, f.fogEnd);
+    glUniform4f(meshFogColor_, f.fog.r, f.fog.g, f.fog.b, f.fog.a);
+    glUniform3f(meshLight_, f.towardsLight.x, f.towardsLight.y, f.towardsLight.z);
+    glUniform2f(meshShade_, f.ambient, f.diffuse);
+    for (GLuint a = 0; a < 6; ++a) {
+        if (a < 4) glEnableVertexAttribArray(a);
+        else glDisableVertexAttribArray(a);
+    }
+    const GLsizei stride = sizeof(MeshBufferVertex);
+    for (const MeshGroup& g : world.groups) {
+        if (!g.count || g.mesh->Vertices().empty()) continue;
+        MeshBuffer& b = Prepare(*g.mesh, g.count);
+        glBindBuffer(GL_ARRAY_BUFFER, b.id);
+        if (b.indices) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshBufferVertex, x)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshBufferVertex, nx)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(MeshBufferVertex, color)));
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshBufferVertex, copy)));
+        // Outward faces turn clockwise on the screen (y up, z forward); a mirror turns them back.
+        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        for (std::uint32_t done = 0; done < g.count; done += b.copies) {
+            std::uint32_t n = std::min(b.copies, g.count - done);
+            glUniform4fv(meshInstances_, static_cast<GLsizei>(n * 5), world.instances[g.first + done].rows);
+            if (b.indices)
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * b.indexCount), GL_UNSIGNED_SHORT, Offset(0));
+            else
+                glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n * b.vertexCount));
+            ++drawCalls_;
+        }
+    }
 }
 
 void GlesBackend::DrawWorld(const std::vector<WorldVertex>& v, Buffer& buffer, const Frame& f) {
     if (v.empty()) return;
-    glUseProgram(world_.id());
+    glUseProgram(world_->id());
     glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, f.viewProjection.m);
     glUniform3f(worldEye_, f.eye.x, f.eye.y, f.eye.z);
     glUniform2f(worldFog_, f.fogStart, f.fogEnd);
@@ -197,7 +403,7 @@ void GlesBackend::DrawWorld(const std::vector<WorldVertex>& v, Buffer& buffer, c
 
 void GlesBackend::DrawUi(const UiBatch& batch, const Frame& f) {
     if (batch.Indices().empty()) return;
-    glUseProgram(ui_.id());
+    glUseProgram(ui_->id());
     glUniform2f(uiScale_, 2.0f / f.width, 2.0f / f.height);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);

@@ -50,8 +50,7 @@ void Renderer::Draw(engine::Runtime& runtime, int width, int height) {
     f.width = width;
     f.height = height;
     const View& v = builder_->LastView();
-    bool hasWorld = !builder_->World().opaque.empty() || !builder_->World().transparent.empty();
-    f.clear = hasWorld ? v.background : style_.skyHorizon;
+    f.clear = builder_->World().Empty() ? style_.skyHorizon : v.background;
     f.background = &builder_->Background();
     f.world = &builder_->World();
     f.viewProjection = builder_->ViewProjection();
@@ -59,8 +58,19 @@ void Renderer::Draw(engine::Runtime& runtime, int width, int height) {
     f.fog = v.background;
     f.fogStart = style_.fogStart;
     f.fogEnd = style_.fogEnd;
+    f.towardsLight = (-style_.lightDirection).Normalized();
+    f.ambient = style_.ambient;
+    f.diffuse = style_.diffuse;
     f.ui = &builder_->Ui();
     backend_.Draw(f, font_);
+}
+
+void Renderer::ContextLost() { backend_.Release(false); }
+
+bool Renderer::ContextRestored(std::string& error) {
+    if (!backend_.Init(error)) return false;
+    font_.MarkAllDirty();
+    return true;
 }
 
 bool Renderer::WriteScreenshot(const std::string& path, int width, int height, std::string& error) const {

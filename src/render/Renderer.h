@@ -32,6 +32,10 @@ public:
 
     // The frame into the current framebuffer of `width` x `height` pixels.
     void Draw(engine::Runtime& runtime, int width, int height);
+    // The GL context was lost (a browser tab dropped it): GL objects are forgotten, nothing is
+    // drawn until ContextRestored makes them again in the new context (meshes upload anew).
+    void ContextLost();
+    bool ContextRestored(std::string& error);
     // The last drawn frame's pixels as a PNG. False with a message when it cannot be written.
     bool WriteScreenshot(const std::string& path, int width, int height, std::string& error) const;
     // The last drawn frame's pixels, top row first.
@@ -41,6 +45,7 @@ public:
 
     FrameBuilder& Builder() { return *builder_; }
     int DrawCalls() const { return backend_.DrawCalls(); }
+    const GlesBackend& Backend() const { return backend_; }
 
     // The asset reading alone (also what the headless benchmark and tests use).
     static bool LoadAssets(const std::string& assetsDir, FontAtlas& font, engine::SpriteLibrary& sprites,

@@ -80,10 +80,13 @@ void UiBatch::AddBox(const Placement& at, const Box& box, const engine::Rect& cl
         return Mix(box.fill, box.fillTop, t);
     };
     std::uint16_t base = Reserve(4);
-    Push(at, x0, y0, ShapeVertex(box, colorAt(y0)), x0 - cx, y0 - cy);
-    Push(at, x1, y0, ShapeVertex(box, colorAt(y0)), x1 - cx, y0 - cy);
-    Push(at, x1, y1, ShapeVertex(box, colorAt(y1)), x1 - cx, y1 - cy);
-    Push(at, x0, y1, ShapeVertex(box, colorAt(y1)), x0 - cx, y1 - cy);
+    const UiVertex bottom = ShapeVertex(box, colorAt(y0));
+    UiVertex top = bottom;
+    top.color = PackColor(colorAt(y1));
+    Push(at, x0, y0, bottom, x0 - cx, y0 - cy);
+    Push(at, x1, y0, bottom, x1 - cx, y0 - cy);
+    Push(at, x1, y1, top, x1 - cx, y1 - cy);
+    Push(at, x0, y1, top, x0 - cx, y1 - cy);
     Index(base, base + 1, base + 2);
     Index(base, base + 2, base + 3);
 }

@@ -1,13 +1,14 @@
 #include "scenes/ShapeList.h"
 
 #include "engine/data/ShapeFields.h"
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 
 namespace scenes {
 
-bool AddShapes(const engine::JsonNode& list, engine::GameObject& object) {
+bool ReadShapes(const engine::JsonNode& list, std::vector<engine::Shape>& shapes) {
     return list.Each([&](const engine::JsonNode& element) {
-        auto& shape = object.AddComponent<engine::Shape>();
+        engine::Shape& shape = shapes.emplace_back();
         element.Object(shape, [](engine::JsonNode::Fields& f, engine::Shape& s) {
             f["kind"].Enum(s.kind);
             engine::OptionalColor(f, "color", s.color);
@@ -20,6 +21,13 @@ bool AddShapes(const engine::JsonNode& list, engine::GameObject& object) {
             s.flatShading = !unlit;
         });
     });
+}
+
+bool AddShapes(const engine::JsonNode& list, engine::GameObject& object) {
+    std::vector<engine::Shape> shapes;
+    bool ok = ReadShapes(list, shapes);
+    object.AddComponent<engine::MeshRenderer>().mesh = engine::Mesh::FromShapes(shapes);
+    return ok;
 }
 
 }  // namespace scenes

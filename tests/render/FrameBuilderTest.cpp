@@ -1,12 +1,15 @@
 // What a frame is made of, built without GL: the interface painted in the tree's order, faded by
-// canvas groups, posed by 3-D turns, bars and fills at their values; the world's shapes lit from
-// the sun and kept facing out; bars over the world far to near; and a steady frame that allocates
-// nothing.
+// canvas groups, posed by 3-D turns, bars and fills at their values; the world's shapes as placed
+// unit primitives; bars over the world far to near; and a steady frame that allocates nothing.
+// (The meshes' draw list has its own tests, in MeshDrawListTest.)
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "AllocationCounter.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/BillboardBar.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Shape.h"
 #include "engine/scene/Layout.h"
@@ -155,7 +158,8 @@ engine::GameObject& Camera(engine::Scene& s) {
     return cam;
 }
 
-TEST_F(FrameTest, ShapesAreLitFromTheSunAndStayLitTheSameWhenMirrored) {
+// The instance that maps the unit box's corners where the shape's box lies.
+TEST_F(FrameTest, ShapesAreDrawnAsTheirKindsUnitPrimitivePlacedTintedAndMirroredAsTheirObjects) {
     engine::Shape* shapes[2] = {};
     Load([&](engine::Scene& s) {
         Camera(s);
@@ -164,33 +168,31 @@ TEST_F(FrameTest, ShapesAreLitFromTheSunAndStayLitTheSameWhenMirrored) {
             o.transform().SetPosition({i ? 2.0f : -2.0f, 0, 0});
             if (i) o.transform().SetLocalScale({-1, 1, 1});
             shapes[i] = &o.AddComponent<engine::Shape>();
-            shapes[i]->color = {1, 1, 1, 1};
+            shapes[i]->color = {1, 0.5f, 0.25f, 1};
+            shapes[i]->size = {1, 2, 0.5f};
+            shapes[i]->offset = {0, 1, 0};
         }
     });
     Build();
-    const auto& v = builder->World().opaque;
-    ASSERT_EQ(v.size(), 72u);
-    // Faces by their outward normals: the top one (towards the sun, which shines from above) is
-    // the brightest of each box, the bottom one the darkest.
-    for (int box = 0; box < 2; ++box) {
-        float top = -1, bottom = 2;
-        for (size_t i = box * 36u; i < box * 36u + 36; i += 3) {
-            engine::Vec3 a{v[i].x, v[i].y, v[i].z}, b{v[i + 1].x, v[i + 1].y, v[i + 1].z},
-                c{v[i + 2].x, v[i + 2].y, v[i + 2].z};
-            engine::Vec3 n = engine::Vec3::Cross(b - a, c - a).Normalized();
-            engine::Vec3 centre = (a + b + c) / 3 - engine::Vec3{box ? 2.0f : -2.0f, 0, 0};
-            EXPECT_GT(engine::Vec3::Dot(n, centre), 0) << "box " << box << ": a face turned inward";
-            float light = render::UnpackColor(v[i].color).r;
-            if (n.y > 0.9f) top = light;
-            if (n.y < -0.9f) bottom = light;
-        }
-        EXPECT_GT(top, bottom) << "box " << box;
-        EXPECT_NEAR(bottom, style.ambient, 0.01) << "box " << box;
+    const auto& w = builder->World();
+    ASSERT_EQ(w.groups.size(), 2u) << "one unit box, drawn plainly and mirrored";
+    for (int g = 0; g < 2; ++g) {
+        const render::MeshGroup& group = w.groups[g];
+        ASSERT_EQ(group.count, 1u);
+        EXPECT_EQ(group.mirrored, g == 1);
+        const render::MeshInstance& i = w.instances[group.first];
+        EXPECT_EQ(i.tint, shapes[g]->color);
+        EXPECT_EQ(i.overlay.a, 0);
+        const float x = g ? 2.0f : -2.0f;
+        engine::Vec3 top = i.Transform({0.5f, 0.5f, 0.5f});
+        EXPECT_NEAR(top.x, x + (g ? -0.5f : 0.5f), 1e-5);
+        EXPECT_NEAR(top.y, 2, 1e-5);
+        EXPECT_NEAR(top.z, 0.25f, 1e-5);
     }
     shapes[0]->visible = false;
     rt.Find("Mirrored")->SetActive(false);
     Build();
-    EXPECT_TRUE(builder->World().opaque.empty());
+    EXPECT_TRUE(builder->World().Empty());
 }
 
 TEST_F(FrameTest, BarsOverTheWorldAreDrawnFarToNearAtTheirFill) {
@@ -215,6 +217,44 @@ TEST_F(FrameTest, BarsOverTheWorldAreDrawnFarToNearAtTheirFill) {
     EXPECT_LT(fillRight - backLeft, (backRight - backLeft) * 0.4f) << "a quarter-full bar";
 }
 
+TEST_F(FrameTest, ABarsTrailingFillShowsBehindItsFillAndItsAlphaFadesTheWholeBar) {
+    engine::BillboardBar* bar = nullptr;
+    Load([&](engine::Scene& s) {
+        Camera(s);
+        bar = &s.CreateObject("Unit").AddComponent<engine::BillboardBar>();
+        bar->fillAmount = 0.25f;
+        bar->effectVisible = true;
+        bar->SetEffectAmount(0.75f);
+        bar->effectColor = {1, 1, 1, 1};
+        bar->alpha = 0.5f;
+    });
+    Build();
+    // The back, the trailing fill, then the fill over it.
+    ASSERT_EQ(Ui().size(), 12u);
+    auto right = [&](int quad) {
+        float x = -1e9;
+        for (int i = quad * 4; i < quad * 4 + 4; ++i) x = std::max(x, Ui()[i].x);
+        return x;
+    };
+    float left = 1e9;
+    for (int i = 0; i < 4; ++i) left = std::min(left, Ui()[i].x);
+    const float width = right(0) - left;
+    EXPECT_NEAR((right(1) - left) / width, 0.75f, 0.05f) << "the trail reaches its amount";
+    EXPECT_NEAR((right(2) - left) / width, 0.25f, 0.05f);
+    EXPECT_EQ(render::UnpackColor(Ui()[4].color).r, 1) << "the trail in its own colour";
+    for (int i = 0; i < 12; ++i)
+        EXPECT_LE(render::UnpackColor(Ui()[i].color).a, 0.5f + 1 / 255.0f) << "vertex " << i << " not faded";
+
+    for (auto [visible, effect, alpha, vertices] : {std::tuple{false, 0.75f, 1.0f, 8u}, {true, 0.1f, 1.0f, 8u},
+                                                     {true, 0.75f, 0.0f, 0u}}) {
+        bar->effectVisible = visible;
+        bar->SetEffectAmount(effect);
+        bar->alpha = alpha;
+        Build();
+        EXPECT_EQ(Ui().size(), vertices) << "shown " << visible << ", trail " << effect << ", alpha " << alpha;
+    }
+}
+
 TEST_F(FrameTest, AWorldSpaceCanvasIsDrawnWhereItsUnitStandsAndNotAsScreenInterface) {
     Load([&](engine::Scene& s) {
         Camera(s);
@@ -236,7 +276,7 @@ TEST_F(FrameTest, AWorldSpaceCanvasIsDrawnWhereItsUnitStandsAndNotAsScreenInterf
     for (const auto& v : Ui()) cx += v.x / v.w / 4, cy += v.y / v.w / 4;
     EXPECT_NEAR(cx, 270, 2);
     EXPECT_NEAR(cy, 480, 2);
-    EXPECT_TRUE(builder->World().opaque.empty());
+    EXPECT_TRUE(builder->World().Empty());
 }
 
 TEST_F(FrameTest, ASteadyFrameAllocatesNothing) {
@@ -247,10 +287,12 @@ TEST_F(FrameTest, ASteadyFrameAllocatesNothing) {
                                          {"name": "Ring", "image": {"fill": 0.6, "fillMethod": "Radial"}}]})"),
                [](engine::Scene& s) {
                    Camera(s);
+                   auto mesh = engine::Mesh::FromShapes({engine::Shape{}});
                    for (int i = 0; i < 30; ++i) {
                        auto& u = s.CreateObject("Unit" + std::to_string(i));
                        u.transform().SetPosition({float(i % 6) - 3, 0, float(i / 6)});
                        u.AddComponent<engine::Shape>().kind = engine::Shape::Kind::Sphere;
+                       u.AddChild("Part").AddComponent<engine::MeshRenderer>().mesh = mesh;
                        u.AddComponent<engine::BillboardBar>();
                    }
                    auto& fx = s.CreateObject("Fx").AddComponent<engine::ParticleEmitter>();
@@ -268,7 +310,7 @@ TEST_F(FrameTest, ASteadyFrameAllocatesNothing) {
         allocations = counter.Count();
     }
     EXPECT_EQ(allocations, 0);
-    EXPECT_FALSE(builder->World().opaque.empty());
+    EXPECT_EQ(builder->World().instances.size(), 60u);
     EXPECT_FALSE(builder->World().transparent.empty());
 }
 

@@ -1,52 +1,14 @@
-// The world's geometry: closed primitives whose faces all turn outward (the renderer culls the
-// others), and the matrices that place them and look at them.
+// The matrices that place the world's meshes and look at them (the primitives themselves are
+// checked with the engine's meshes).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "render/Mat4.h"
-#include "render/PrimitiveMesh.h"
 
 namespace {
-using engine::Shape;
 using engine::Vec3;
-
-TEST(PrimitiveMesh, EverySolidIsClosedAndEveryFaceTurnsOutward) {
-    for (Shape::Kind kind : {Shape::Kind::Box, Shape::Kind::Cylinder, Shape::Kind::Cone, Shape::Kind::Sphere}) {
-        for (int sides : {3, 8, 32}) {
-            const auto& mesh = render::PrimitiveMesh::Get(kind, sides);
-            ASSERT_FALSE(mesh.empty());
-            ASSERT_EQ(mesh.size() % 3, 0u);
-            // Every edge a->b must be met once the other way round by a neighbouring face.
-            auto key = [](Vec3 p) {
-                return std::make_tuple(std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4));
-            };
-            std::map<std::pair<decltype(key(Vec3{})), decltype(key(Vec3{}))>, int> edges;
-            for (size_t i = 0; i < mesh.size(); i += 3) {
-                Vec3 a = mesh[i], b = mesh[i + 1], c = mesh[i + 2];
-                Vec3 n = Vec3::Cross(b - a, c - a);
-                Vec3 centre = (a + b + c) / 3;
-                EXPECT_GT(Vec3::Dot(n, centre), 0) << "kind " << int(kind) << " sides " << sides << " face " << i / 3;
-                for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) edges[{key(p), key(q)}]++;
-                for (Vec3 p : {a, b, c}) {
-                    EXPECT_LE(std::abs(p.x), 0.5f + 1e-5f);
-                    EXPECT_LE(std::abs(p.y), 0.5f + 1e-5f);
-                    EXPECT_LE(std::abs(p.z), 0.5f + 1e-5f);
-                }
-            }
-            for (auto& [edge, count] : edges) {
-                EXPECT_EQ(count, 1) << "kind " << int(kind) << ": an edge used twice the same way";
-                EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "kind " << int(kind) << ": an open edge";
-            }
-        }
-    }
-    const auto& plane = render::PrimitiveMesh::Get(Shape::Kind::Plane, 8);
-    for (size_t i = 0; i < plane.size(); i += 3)
-        EXPECT_GT(Vec3::Cross(plane[i + 1] - plane[i], plane[i + 2] - plane[i]).y, 0) << "the plane faces up";
-}
 
 TEST(Mat4, APoseMatchesTheTransformsAndTheViewUndoesTheCamerasPose) {
     engine::GameObject parent("P");

@@ -1,14 +1,14 @@
 // Unit primitives (see PrimitiveMesh.h).
-#include "render/PrimitiveMesh.h"
+#include "engine/graphics/PrimitiveMesh.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 
-namespace render {
+namespace engine {
 namespace {
-using engine::Vec3;
+
 constexpr float kTurn = 6.2831853f;
 constexpr int kMinSides = 3, kMaxSides = 32;
 
@@ -78,10 +78,10 @@ void Plane(std::vector<Vec3>& o) {
 }
 }  // namespace
 
-void PrimitiveMesh::Build(engine::Shape::Kind kind, int segments, std::vector<Vec3>& out) {
+void PrimitiveMesh::Build(Shape::Kind kind, int segments, std::vector<Vec3>& out) {
     out.clear();
     int n = std::clamp(segments, kMinSides, kMaxSides);
-    using K = engine::Shape::Kind;
+    using K = Shape::Kind;
     switch (kind) {
         case K::Box: Box(out); break;
         case K::Cylinder: Cylinder(out, n, 0.5f); break;
@@ -91,11 +91,11 @@ void PrimitiveMesh::Build(engine::Shape::Kind kind, int segments, std::vector<Ve
     }
 }
 
-const std::vector<Vec3>& PrimitiveMesh::Get(engine::Shape::Kind kind, int segments) {
+const std::vector<Vec3>& PrimitiveMesh::Get(Shape::Kind kind, int segments) {
     static std::array<std::array<std::unique_ptr<std::vector<Vec3>>, kMaxSides + 1>, 5> cache;
     int n = std::clamp(segments, kMinSides, kMaxSides);
     auto k = static_cast<size_t>(kind);
-    using K = engine::Shape::Kind;
+    using K = Shape::Kind;
     if (kind == K::Box || kind == K::Plane) n = kMinSides;  // sides do not matter
     auto& slot = cache[k][n];
     if (!slot) {
@@ -105,4 +105,4 @@ const std::vector<Vec3>& PrimitiveMesh::Get(engine::Shape::Kind kind, int segmen
     return *slot;
 }
 
-}  // namespace render
+}  // namespace engine

@@ -9,14 +9,14 @@
 #include "engine/graphics/Shape.h"
 #include "engine/math/Vec.h"
 
-namespace render {
+namespace engine {
 
 class PrimitiveMesh {
 public:
     // The triangles of `kind` with `segments` sides (round kinds; clamped to 3..32).
-    static const std::vector<engine::Vec3>& Get(engine::Shape::Kind kind, int segments);
+    static const std::vector<Vec3>& Get(Shape::Kind kind, int segments);
     // Builders (Get caches their results).
-    static void Build(engine::Shape::Kind kind, int segments, std::vector<engine::Vec3>& out);
+    static void Build(Shape::Kind kind, int segments, std::vector<Vec3>& out);
 };
 
-}  // namespace render
+}  // namespace engine
