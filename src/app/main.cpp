@@ -25,6 +25,7 @@ int CheckConfigCommand(const app::Options& options, const std::string& assetsDir
     const auto configOptions = scenes::ConfigOptions(scenes, faults);
     const auto loaded = game::LoadGameConfig(dir, configOptions);
     int code = game::ReportConfig(loaded, dir, std::cout, std::cerr);
+    if (loaded.Ok()) scenes::CheckConfigTemplates(*loaded.config, dir, scenes, faults);
     if (options.checkConfigDir.empty()) {
         // The shipped assets: the scene layouts are checked too, with the battle built from the
         // configuration.

@@ -1,17 +1,25 @@
 // The configuration's template names checked against the templates the scenes can build: every
-// soldierTemplate of SoldierData must be one of templates/Soldiers.json. (Boss templates join
-// with the monsters; until then any boss name is accepted.)
+// soldierTemplate of SoldierData must be one of templates/Soldiers.json and every bossTemplate of
+// LevelData one of templates/Bosses.json (asked by the loader); then every monster kind a level's
+// waves use must be one of templates/Monsters.json, every projectile kind a used soldier
+// template fires one of templates/Projectiles.json, and templates/King.json must have the King.
+// (Each template's animators, parts and sounds are checked where it is built, with the scenes.)
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game/config/GameConfig.h"
 #include "game/config/GameConfigLoader.h"
 #include "scenes/SceneAssets.h"
 
 namespace scenes {
 
-// The loader's options for the templates of `assets`; faults of the template file go to `errors`.
+// The loader's options for the templates of `assets`; faults of the template files go to `errors`.
 game::GameConfigLoader::Options ConfigOptions(const SceneAssets& assets, std::vector<std::string>& errors);
+// The templates a loaded configuration needs beyond its soldier and boss names; one fault per
+// missing template, naming the configuration file and place that needs it and the template file.
+void CheckConfigTemplates(const game::GameConfig& config, const std::string& configDir, const SceneAssets& assets,
+                          std::vector<std::string>& errors);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // The battle scene: the battlefield (cameras, scenery, the formation's army and the King), the
-// templates and pools of what comes and goes (soldiers, dice, world cards), the puzzle panel built
+// templates and pools of what comes and goes (soldiers, monsters, the level's boss, projectiles,
+// dice, world cards), the enemies' spawner, the puzzle panel built
 // from its layout (card places, dice slots, tray, special slot, buttons), and the battle managers
 // wired to the hub. Objects are made in the order their creation must run: the army manager before
 // the hub, the hub last.
@@ -9,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/EnumNames.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/scene/Layout.h"
 #include "engine/ui/Button.h"
@@ -26,6 +28,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/config/GameConfig.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/meta/MoneyManager.h"
 #include "game/persistence/ArmySaver.h"
 #include "game/puzzle/Card.h"
@@ -47,6 +50,9 @@
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShapeList.h"
+#include "scenes/EnemyTemplateBuilder.h"
+#include "scenes/KingBuilder.h"
+#include "scenes/ProjectileTemplateBuilder.h"
 #include "scenes/SoldierTemplateBuilder.h"
 
 namespace scenes {
@@ -121,11 +127,21 @@ struct Builder {
     }
 
     // ---- templates: inactive, so they are only ever copied ----
-    GameObject& Templates() {
-        auto& holder = scene.CreateObject("Templates");
-        holder.SetActive(false);
-        BuildSoldierTemplates(scene, holder, assets, errors);
-        return holder;
+    struct TemplateSet {
+        GameObject* holder = nullptr;
+        std::map<game::EnemyMonsterType, const GameObject*> monsters;
+        std::map<std::string, const GameObject*> bosses;
+        std::map<game::LongRangeWeaponType, const GameObject*> projectiles;
+    };
+    TemplateSet Templates() {
+        TemplateSet t;
+        t.holder = &scene.CreateObject("Templates");
+        t.holder->SetActive(false);
+        BuildSoldierTemplates(scene, *t.holder, assets, errors);
+        t.monsters = BuildMonsterTemplates(scene, *t.holder, assets, errors);
+        t.bosses = BuildBossTemplates(scene, *t.holder, assets, errors);
+        t.projectiles = BuildProjectileTemplates(scene, *t.holder, assets, errors);
+        return t;
     }
 
     GameObject* DieTemplate(GameObject& holder, int number) {
@@ -291,7 +307,8 @@ struct Builder {
         auto& puzzleCamera = VirtualCam("PuzzleCamera", values.puzzleCamera, game::PuzzlePanelManager::kLivePriority);
         auto& battleCamera = VirtualCam("BattleCamera", values.battleCamera, game::PuzzlePanelManager::kStandbyPriority);
 
-        GameObject& templates = Templates();
+        const TemplateSet set = Templates();
+        GameObject& templates = *set.holder;
         std::map<std::string, const GameObject*> soldierTemplates;
         for (const auto& child : templates.Children()) soldierTemplates[child->Name()] = child.get();
 
@@ -305,18 +322,12 @@ struct Builder {
             auto it = soldierTemplates.find(name);
             return it == soldierTemplates.end() ? nullptr : it->second;
         };
-        auto& kingObject = scene.CreateObject("King");
-        kingObject.transform().SetPosition(values.kingPosition);
-        {
-            engine::DataFaults faults;
-            const engine::JsonNode king = Value("king", faults);
-            Shapes(king.Member("shapes").WithPath("king.shapes"), kingObject);
-        }
-        auto& king = kingObject.AddComponent<game::King>();
+        game::King* king = BuildKing(scene, values.kingPosition, assets, errors);
+        if (!king) king = &scene.CreateObject("King").AddComponent<game::King>();  // the fault is reported
         auto& armyManagerObject = scene.CreateObject("PlayerArmyManager");
         auto& armySaver = armyManagerObject.AddComponent<game::ArmySaver>();
         auto& army = armyManagerObject.AddComponent<game::PlayerArmyManager>();
-        army.king = &king;
+        army.king = king;
         army.soldierCreator = &creator;
         army.armySaver = &armySaver;
         army.soldierCreationDuration = values.soldierCreationDuration;
@@ -328,6 +339,18 @@ struct Builder {
         for (int number : values.diceNumbers)
             if (GameObject* die = DieTemplate(templates, number))
                 poolManager.dicePools.push_back({number, &Pool(pools, "DicePool" + std::to_string(number), die, values.dicePoolStartSize)});
+        // A monster kind's pool fills itself only when the level uses the kind (the hub switches
+        // those pools on).
+        for (const auto& [type, original] : set.monsters) {
+            auto& pool = Pool(pools, "MonsterPool_" + std::string(engine::EnumName(type)), original,
+                              values.monsterPoolStartSize);
+            pool.gameObject().SetActive(false);
+            poolManager.enemyPools.push_back({type, &pool});
+        }
+        for (const auto& [type, original] : set.projectiles)
+            poolManager.projectilePools.push_back(
+                {type, &Pool(pools, "ProjectilePool_" + std::string(engine::EnumName(type)), original,
+                             values.projectilePoolStartSize)});
 
         // The puzzle.
         auto& diceObject = scene.CreateObject("DiceManager");
@@ -368,6 +391,15 @@ struct Builder {
         level.levelData = &config.levelData;
         auto& waves = managers.AddComponent<game::WaveManager>();
         auto& enemies = managers.AddComponent<game::EnemyManager>();
+        auto& spawner = managers.AddComponent<game::EnemySpawner>();
+        spawner.spawnPoint_Z = values.spawnPoint_Z;
+        spawner.leftBorder_X = values.leftBorder_X;
+        spawner.rightBorder_X = values.rightBorder_X;
+        enemies.spawner = &spawner;
+        enemies.bossTemplates = [bosses = set.bosses](const std::string& name) -> const GameObject* {
+            auto it = bosses.find(name);
+            return it == bosses.end() ? nullptr : it->second;
+        };
         auto& ui = managers.AddComponent<game::UI_Manager>();
         auto& war = managers.AddComponent<game::WarManager>();
         auto& money = managers.AddComponent<game::MoneyManager>();

@@ -39,6 +39,7 @@ bool SceneAssets::LoadConfig(std::vector<std::string>& errors) {
     const auto options = ConfigOptions(*this, errors);
     auto loaded = game::LoadGameConfig(assetsDir_ + "/config", options);
     errors.insert(errors.end(), loaded.faults.begin(), loaded.faults.end());
+    if (loaded.Ok()) CheckConfigTemplates(*loaded.config, assetsDir_ + "/config", *this, errors);
     if (!loaded.Ok() || errors.size() != before) return false;
     ownConfig_ = std::make_shared<const game::GameConfig>(std::move(*loaded.config));
     config_ = ownConfig_.get();

@@ -1,95 +1,39 @@
-// The soldier templates from their data file (see SoldierTemplateBuilder.h). The file is read in
-// full first, every model use expanded into the primitives it stands for and every colour slot
-// resolved, so that the configuration check and the scene report the same faults; building then
-// only turns the pieces into objects.
+// The soldier templates from their data file (see SoldierTemplateBuilder.h). The catalogue reads
+// the file in full first, so that the configuration check and the scene report the same faults;
+// building then turns each entry into its objects and wires its components.
 #include "scenes/SoldierTemplateBuilder.h"
 
-#include <array>
-#include <map>
-#include <optional>
-
-#include "engine/data/DataFaults.h"
 #include "engine/data/FloatText.h"
-#include "engine/data/JsonNode.h"
 #include "engine/data/ShapeFields.h"
-#include "engine/graphics/Shape.h"
 #include "engine/input/Collider.h"
-#include "engine/math/Quat.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/army/ArrowMan.h"
+#include "game/army/MeleeMan.h"
+#include "game/army/SoldierAnimation.h"
 #include "game/army/SoldierAttack.h"
 #include "game/army/SoldierHealth.h"
 #include "game/army/SoldierLocator.h"
+#include "game/army/SoldierSound.h"
 #include "game/army/SoldierUnit.h"
+#include "game/army/Unit_Machine.h"
+#include "game/combat/LongRangeWeapon.h"
+#include "game/combat/MeleeWeapon.h"
+#include "game/combat/ShortRangeWeapon.h"
+#include "scenes/FigureCatalogue.h"
+#include "scenes/TemplateKit.h"
 
 namespace scenes {
 namespace {
-using engine::Color;
 using engine::JsonNode;
 using engine::NumberLimits;
-using engine::Quat;
-using engine::Shape;
 using engine::Vec3;
 using Fields = JsonNode::Fields;
 
 constexpr const char* kFile = "templates/Soldiers.json";  // in the assets folder
-constexpr const char* kColourMustBe = "a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+const std::vector<std::string> kSoundRoles = {"attack", "damage", "moving", "death"};
 
-// The children of a template's Model, in this order.
-enum Look { kMount, kBody, kWeapon, kLookCount };
-constexpr std::array<const char*, kLookCount> kLookFields = {"mount", "body", "weapon"};
-constexpr std::array<const char*, kLookCount> kLookObjects = {"Mount", "Body", "Weapon"};
-
-// Where a model is put: the use's offset, turn and (uniform) scale in the space of what uses it.
-struct Pose {
-    Vec3 offset;
-    Quat rotation;
-    bool turned = false;  // rotation is not the identity (rotations then pass through as written)
-    float scale = 1;
-
-    Pose Then(const Pose& inner) const {
-        Pose p;
-        p.offset = offset + rotation * (inner.offset * scale);
-        p.rotation = rotation * inner.rotation;
-        p.turned = turned || inner.turned;
-        p.scale = scale * inner.scale;
-        return p;
-    }
-};
-
-// A use of a model, by a soldier or by another model.
-struct Use {
-    std::string model;
-    std::string path;  // of the model's name in the file
-    Pose pose;
-};
-
-// A part of a model as written: a primitive, or a use of another model (its name alone, or a use
-// with a pose).
-struct Part {
-    std::optional<Use> use;
-    Shape::Kind kind = Shape::Kind::Box;
-    std::string slot;  // the colour slot; empty when the part gives its colour
-    Color color;
-    Vec3 size{1, 1, 1};
-    Vec3 offset;
-    Vec3 rotation;
-    int segments = 8;
-    bool unlit = false;
-};
-
-struct Model {
-    std::string path;
-    std::vector<Part> parts;
-};
-
-// A primitive of a template, placed in its look object's space.
-struct Piece {
-    Shape::Kind kind;
-    Color color;
-    Vec3 size, offset, rotation;
-    int segments;
-    bool unlit;
-};
+enum class UnitClass { SoldierUnit, ArrowMan, MeleeMan, Unit_Machine };
+constexpr std::array<std::string_view, 4> kClassNames = {"SoldierUnit", "ArrowMan", "MeleeMan", "Unit_Machine"};
 
 struct AgentSettings {
     float speed = 6;
@@ -101,11 +45,23 @@ struct ColliderSettings {
     Vec3 size{1, 1, 1};
 };
 
+struct WeaponSpec {
+    std::string path;
+    std::optional<game::LongRangeWeaponType> type;  // ranged
+    std::string launcher, launcherPath;
+    bool isPermanent = false;
+    int trailIndex = 0;
+    std::string blade, bladePath;  // melee
+    float detectionLimit = 3;
+};
+
 struct Soldier {
     std::string name;
-    std::array<std::vector<Use>, kLookCount> uses;
-    std::array<std::vector<Piece>, kLookCount> look;
-    std::map<std::string, Color> colors;
+    std::string path;
+    UnitClass unitClass = UnitClass::SoldierUnit;
+    std::string classPath;
+    UnitSpec unit;
+    std::optional<WeaponSpec> weapon;
     float width = 1, length = 1, originOffset_z = 0;
     int priorityIndex = 0;
     float healthAmount = 100, armourAmount = 0;
@@ -114,107 +70,23 @@ struct Soldier {
     std::optional<ColliderSettings> collider;
 };
 
-struct Catalogue {
-    std::map<std::string, Color> colors;
-    bool modelsRead = false;  // "models" is an object (else every use would be reported as unknown)
-    std::map<std::string, Model> models;
-    std::vector<Soldier> soldiers;
-};
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-// A field that must be there but is read by a reader of optional values.
-bool Required(const JsonNode& n) { return n.IsPresent() || n.Expect(false, ""); }
-
-bool ReadColor(const JsonNode& n, Color& out) {
-    return n.Expect(n.Value() && n.Value()->is_string() && engine::ParseHexColor(n.Value()->get<std::string>(), out),
-                    kColourMustBe);
-}
-
-// A slot name → colour object ("colors": {"skin": "#F2C79B"}).
-void ReadColors(const JsonNode& n, std::map<std::string, Color>& out) {
-    n.Members([&](const std::string& slot, const JsonNode& value) {
-        Color c;
-        if (ReadColor(value, c)) out[slot] = c;
-    });
-}
-
-// Three numbers, each above 0.
-void OptionalSize(Fields& f, std::string_view name, Vec3& out) {
-    Vec3 v = out;
-    engine::OptionalVec3(f, name, v);
-    if (v.x > 0 && v.y > 0 && v.z > 0)
-        out = v;
-    else
-        f.Optional(name).Fault("has a number of 0 or less, must be three numbers above 0");
-}
-
-void ReadPose(Fields& f, Pose& pose) {
-    engine::OptionalVec3(f, "offset", pose.offset);
-    Vec3 degrees;
-    engine::OptionalVec3(f, "rotation", degrees);
-    pose.rotation = Quat::Euler(degrees);
-    pose.turned = !(degrees == Vec3{});
-    f.Optional("scale").Float(pose.scale, NumberLimits::Above(0));
-}
-
-// A model name, or a use of one: {"model": "Bow", "offset": [...], "rotation": [...], "scale": 1}.
-void ReadUse(const JsonNode& n, Use& use) {
-    if (n.Value() && n.Value()->is_string()) {
-        n.Text(use.model, JsonNode::TextRule::NonEmpty);
-        use.path = n.Path();
-        return;
-    }
-    if (!n.Expect(n.Value() && n.Value()->is_object(), "a model name or a use of a model {\"model\": ...}")) return;
-    n.Object(use, [](Fields& f, Use& u) {
-        const JsonNode name = f["model"];
-        name.Text(u.model, JsonNode::TextRule::NonEmpty);
-        u.path = name.Path();
-        ReadPose(f, u.pose);
-    });
-}
-
-// One use, or a list of them.
-void ReadUses(const JsonNode& n, std::vector<Use>& out) {
-    if (!n.IsPresent()) return;
-    if (!n.Value()->is_array()) {
-        ReadUse(n, out.emplace_back());
-        return;
-    }
-    n.List(out, ReadUse, 1);
-}
-
-void ReadPart(const JsonNode& n, Part& part) {
-    const bool isUse =
-        n.Value() && (n.Value()->is_string() || (n.Value()->is_object() && n.Value()->contains("model")));
-    if (isUse) {
-        ReadUse(n, part.use.emplace());
-        return;
-    }
-    if (!n.Expect(n.Value() && n.Value()->is_object(), "a shape {\"kind\": ...} or a model")) return;
-    n.Object(part, [](Fields& f, Part& p) {
-        f["kind"].Enum(p.kind);
-        const JsonNode color = f["color"];
-        std::string text;
-        if (color.Text(text, JsonNode::TextRule::NonEmpty)) {
-            if (text[0] != '#')
-                p.slot = text;
-            else if (!engine::ParseHexColor(text, p.color))
-                color.Fault("is " + color.Shown() + ", must be " + kColourMustBe + " or the name of a colour slot");
+void ReadWeapon(const JsonNode& n, WeaponSpec& w) {
+    w.path = n.Path();
+    n.Object(w, [](Fields& f, WeaponSpec& w) {
+        if (const JsonNode type = f.Optional("type"); type.IsPresent()) {
+            game::LongRangeWeaponType t{};
+            if (type.Enum(t)) w.type = t;
+            const JsonNode launcher = f["launcher"];
+            launcher.Text(w.launcher, JsonNode::TextRule::NonEmpty);
+            w.launcherPath = launcher.Path();
+            f.Optional("isPermanent").Bool(w.isPermanent);
+            f.Optional("trailIndex").Int(w.trailIndex, NumberLimits::Between(0, 8));
+        } else {
+            const JsonNode blade = f["blade"];
+            blade.Text(w.blade, JsonNode::TextRule::NonEmpty);
+            w.bladePath = blade.Path();
+            f.Optional("detectionLimit").Float(w.detectionLimit, NumberLimits::Above(0));
         }
-        OptionalSize(f, "size", p.size);
-        engine::OptionalVec3(f, "offset", p.offset);
-        engine::OptionalVec3(f, "rotation", p.rotation);
-        f.Optional("segments").Int(p.segments, NumberLimits::Between(3, 32));
-        f.Optional("unlit").Bool(p.unlit);
-    });
-}
-
-void ReadModels(const JsonNode& n, Catalogue& c) {
-    n.Members([&](const std::string& name, const JsonNode& value) {
-        Model& m = c.models[name];
-        m.path = value.Path();
-        value.List(m.parts, ReadPart, 1);
     });
 }
 
@@ -228,13 +100,46 @@ void CheckFootprint(const JsonNode& soldier, const Soldier& s) {
                       engine::FloatText(s.length) + ", must be 1 × 1, 1 × 2 or 2 × 2");
 }
 
+// The class and the weapon go together: shooters and machines have a ranged weapon, melee men a
+// blade, a plain unit none.
+void CheckClass(const JsonNode& soldier, const Soldier& s) {
+    const bool ranged = s.weapon && s.weapon->type;
+    const bool melee = s.weapon && !s.weapon->type && !s.weapon->blade.empty();
+    const std::string cls(kClassNames[static_cast<std::size_t>(s.unitClass)]);
+    switch (s.unitClass) {
+        case UnitClass::ArrowMan:
+        case UnitClass::Unit_Machine:
+            if (s.weapon && !ranged) soldier.Fault("is a " + cls + " with a melee weapon, must have a ranged one {\"type\": ...}");
+            if (!s.weapon) soldier.Member("weapon").WithPath(s.path + ".weapon").Expect(false, "");
+            break;
+        case UnitClass::MeleeMan:
+            if (s.weapon && !melee) soldier.Fault("is a MeleeMan with a ranged weapon, must have a blade {\"blade\": ...}");
+            if (!s.weapon) soldier.Member("weapon").WithPath(s.path + ".weapon").Expect(false, "");
+            break;
+        case UnitClass::SoldierUnit: break;
+    }
+    if (s.unitClass != UnitClass::SoldierUnit && !s.unit.animator)
+        soldier.Member("animator").WithPath(s.path + ".animator").Expect(false, "");
+}
+
 void ReadSoldier(const JsonNode& n, Soldier& s) {
-    n.Object(s, [](Fields& f, Soldier& s) {
-        for (int look = 0; look < kLookCount; ++look) {
-            const JsonNode uses = look == kBody ? f[kLookFields[look]] : f.Optional(kLookFields[look]);
-            if (look != kBody || Required(uses)) ReadUses(uses, s.uses[look]);
+    s.path = n.Path();
+    s.unit.look.path = n.Path();
+    n.Object(s, [&](Fields& f, Soldier& s) {
+        const JsonNode cls = f["class"];
+        s.classPath = cls.Path();
+        std::string name;
+        if (cls.Text(name, JsonNode::TextRule::NonEmpty)) {
+            bool found = false;
+            for (std::size_t i = 0; i < kClassNames.size(); ++i)
+                if (kClassNames[i] == name) {
+                    s.unitClass = static_cast<UnitClass>(i);
+                    found = true;
+                }
+            if (!found) cls.Fault("is " + cls.Shown() + ", not a unit class (ArrowMan, MeleeMan, Unit_Machine or SoldierUnit)");
         }
-        ReadColors(f.Optional("colors"), s.colors);
+        ReadUnit(f, s.unit, kSoundRoles);
+        if (const JsonNode weapon = f.Optional("weapon"); weapon.IsPresent()) ReadWeapon(weapon, s.weapon.emplace());
         f["width"].Float(s.width);
         f["length"].Float(s.length);
         f.Optional("originOffset_z").Float(s.originOffset_z);
@@ -253,144 +158,145 @@ void ReadSoldier(const JsonNode& n, Soldier& s) {
         if (const JsonNode collider = f.Optional("collider"); collider.IsPresent())
             collider.Object(s.collider.emplace(), [](Fields& cf, ColliderSettings& c) {
                 engine::OptionalVec3(cf, "center", c.center);
-                if (Required(cf["size"])) OptionalSize(cf, "size", c.size);
+                if (cf["size"].IsPresent()) engine::OptionalSize(cf, "size", c.size);
             });
     });
-    if (n.Value() && n.Value()->is_object()) CheckFootprint(n, s);
-}
-
-// Whether `from` reaches `target` through its uses (`seen` keeps each model to one visit).
-bool Reaches(const Catalogue& c, const std::string& from, const std::string& target,
-             std::map<std::string, bool>& seen) {
-    auto it = c.models.find(from);
-    if (it == c.models.end() || seen[from]) return false;
-    seen[from] = true;
-    for (const Part& p : it->second.parts)
-        if (p.use && (p.use->model == target || Reaches(c, p.use->model, target, seen))) return true;
-    return false;
-}
-
-// Every use names a model of the file, and no model is a part of itself.
-void CheckUses(const Catalogue& c, const std::vector<const Use*>& uses, const std::string& file,
-               engine::DataFaults& faults) {
-    for (const Use* u : uses)
-        if (!u->model.empty() && !c.models.count(u->model))
-            faults.Add(file, u->path, "is " + Quoted(u->model) + ", not a model of the file's \"models\"");
-    for (const auto& [name, model] : c.models) {
-        std::map<std::string, bool> seen;
-        if (Reaches(c, name, name, seen)) faults.Add(file, model.path, "uses itself (through its parts' models)");
+    if (n.Value() && n.Value()->is_object()) {
+        CheckFootprint(n, s);
+        CheckClass(n, s);
     }
 }
 
-// The primitives a use stands for, in the space of what uses it. Colour slots come from the
-// soldier, then from the file's shared colours; a slot that neither gives is named in `missing`.
-void Expand(const Catalogue& c, const Soldier& s, const Use& use, const Pose& outer, std::vector<std::string>& stack,
-            std::vector<Piece>& out, std::map<std::string, std::string>& missing) {
-    auto it = c.models.find(use.model);
-    if (it == c.models.end()) return;  // reported by CheckUses
-    for (const std::string& open : stack)
-        if (open == use.model) return;  // a model inside itself: reported by CheckUses
-    stack.push_back(use.model);
-    const Pose pose = outer.Then(use.pose);
-    for (std::size_t i = 0; i < it->second.parts.size(); ++i) {
-        const Part& p = it->second.parts[i];
-        if (p.use) {
-            Expand(c, s, *p.use, pose, stack, out, missing);
-            continue;
-        }
-        Piece piece{
-            p.kind,     p.color, p.size * pose.scale, pose.offset + pose.rotation * (p.offset * pose.scale), p.rotation,
-            p.segments, p.unlit};
-        if (pose.turned) piece.rotation = (pose.rotation * Quat::Euler(p.rotation)).EulerAngles();
-        if (!p.slot.empty()) {
-            if (auto own = s.colors.find(p.slot); own != s.colors.end())
-                piece.color = own->second;
-            else if (auto shared = c.colors.find(p.slot); shared != c.colors.end())
-                piece.color = shared->second;
-            else
-                missing.emplace(p.slot, it->second.path + "[" + std::to_string(i) + "]");
-        }
-        out.push_back(piece);
-    }
-    stack.pop_back();
+struct File {
+    FigureCatalogue catalogue;
+    std::vector<Soldier> soldiers;
+    bool read = false;
+};
+
+File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
+    File file;
+    file.read = file.catalogue.Read(assets, kFile,
+                                    {{"soldiers", [&](const JsonNode& section) {
+                                          section.Members([&](const std::string& name, const JsonNode& value) {
+                                              Soldier& s = file.soldiers.emplace_back();
+                                              s.name = name;
+                                              ReadSoldier(value, s);
+                                          });
+                                      }}},
+                                    errors);
+    return file;
 }
 
-// The whole file, read and checked; what could not be read keeps its defaults.
-Catalogue Read(const SceneAssets& assets, std::vector<std::string>& errors) {
-    Catalogue c;
-    std::string error;
-    const nlohmann::json* doc = assets.Document(kFile, error);
-    if (!doc) {
-        errors.push_back(error);
-        return c;
-    }
-    engine::DataFaults faults;
-    const std::string file = assets.DocumentPath(kFile);
-    JsonNode::Root(*doc, file, faults).Object(c, [](Fields& f, Catalogue& c) {
-        ReadColors(f.Optional("colors"), c.colors);
-        const JsonNode models = f["models"];
-        c.modelsRead = models.Value() && models.Value()->is_object();
-        ReadModels(models, c);
-        f["soldiers"].Members([&](const std::string& name, const JsonNode& value) {
-            Soldier& s = c.soldiers.emplace_back();
-            s.name = name;
-            ReadSoldier(value, s);
-        });
-    });
-    std::vector<const Use*> uses;
-    for (const auto& [name, model] : c.models)
-        for (const Part& p : model.parts)
-            if (p.use) uses.push_back(&*p.use);
-    for (const Soldier& s : c.soldiers)
-        for (const auto& look : s.uses)
-            for (const Use& u : look) uses.push_back(&u);
-    if (c.modelsRead) CheckUses(c, uses, file, faults);
-    for (Soldier& s : c.soldiers) {
-        std::map<std::string, std::string> missing;
-        for (int look = 0; look < kLookCount; ++look) {
-            std::vector<std::string> stack;
-            for (const Use& u : s.uses[look]) Expand(c, s, u, Pose{}, stack, s.look[look], missing);
-        }
-        for (const auto& [slot, where] : missing)
-            faults.Add(file, "soldiers." + s.name + ".colors",
-                       "has no colour for the slot " + Quoted(slot) + " (used by " + where + ")");
-    }
-    errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
-    return c;
-}
-
-void AddPieces(engine::GameObject& o, const std::vector<Piece>& pieces) {
-    for (const Piece& p : pieces) {
-        auto& s = o.AddComponent<Shape>();
-        s.kind = p.kind;
-        s.color = p.color;
-        s.size = p.size;
-        s.offset = p.offset;
-        s.rotation = p.rotation;
-        s.segments = p.segments;
-        s.flatShading = !p.unlit;
-    }
-}
-
-void Build(engine::Scene& scene, engine::GameObject& holder, const Soldier& s) {
+void Build(engine::Scene& scene, engine::GameObject& holder, File& file, TemplateKit& kit, const Soldier& s,
+           std::vector<std::string>& errors) {
+    const std::string& where = file.catalogue.File();
     engine::GameObject& root = scene.CreateObject(s.name, &holder);
     auto& locator = root.AddComponent<game::SoldierLocator>();
     locator.width = s.width;
     locator.length = s.length;
     locator.originOffset_z = s.originOffset_z;
     locator.priorityIndex = s.priorityIndex;
+
+    TemplateKit::Unit u = kit.BuildUnit(scene, root, file.catalogue, s.unit, s.name, errors);
+
     auto& health = root.AddComponent<game::SoldierHealth>();
     health.baseHealthAmount = health.currentHealthAmount = s.healthAmount;
     health.baseArmourAmount = health.currentArmourAmount = s.armourAmount;
+    health.healthBar = u.bars.health;
+    health.armourBar = u.bars.armour;
+    health.hitFlash = u.hitFlash;
     auto& attack = root.AddComponent<game::SoldierAttack>();
     attack.damageAmount = s.damageAmount;
     attack.attackRange = s.attackRange;
     attack.attackSpeed = s.attackSpeed;
     attack.enemyAwarenessDistance = s.enemyAwarenessDistance;
-    auto& unit = root.AddComponent<game::SoldierUnit>();
-    unit.soldierHealth = &health;
-    unit.soldierAttack = &attack;
-    unit.soldierLocator = &locator;
+    auto& sound = root.AddComponent<game::SoldierSound>();
+    sound.attackSound = u.sounds["attack"];
+    sound.damageSound = u.sounds["damage"];
+    sound.movingSound = u.sounds["moving"];
+    sound.deathSound = u.sounds["death"];
+
+    // The animation drivers: the root's, then one per further animator on its own part.
+    game::SoldierAnimation* main = nullptr;
+    if (u.animator) {
+        main = &root.AddComponent<game::SoldierAnimation>();
+        main->animator = u.animator;
+    }
+    std::vector<game::SoldierAnimation*> more;
+    for (engine::Animator* a : u.animators) {
+        if (!a) continue;
+        auto& drive = a->gameObject().AddComponent<game::SoldierAnimation>();
+        drive.animator = a;
+        more.push_back(&drive);
+    }
+
+    game::LongRangeWeapon* ranged = nullptr;
+    game::ShortRangeWeapon* melee = nullptr;
+    if (s.weapon && s.weapon->type) {
+        ranged = &root.AddComponent<game::LongRangeWeapon>();
+        ranged->type = *s.weapon->type;
+        ranged->isPermanent = s.weapon->isPermanent;
+        ranged->trailIndex = s.weapon->trailIndex;
+        if (u.lookFound)
+            ranged->launcherPoint = TemplateKit::Part(root, s.weapon->launcher, where, s.weapon->launcherPath,
+                                                  "where its projectiles leave", errors);
+    } else if (s.weapon && !s.weapon->blade.empty()) {
+        melee = &root.AddComponent<game::ShortRangeWeapon>();
+        melee->owner = game::OwnerType::PLAYER;
+        melee->detectionLimit = s.weapon->detectionLimit;
+        if (engine::GameObject* blade = u.lookFound ? TemplateKit::Part(root, s.weapon->blade, where, s.weapon->bladePath,
+                                                                        "its weapon's striking end", errors)
+                                                    : nullptr) {
+            melee->weapon = &blade->AddComponent<game::MeleeWeapon>();
+            blade->SetActive(false);
+        }
+    }
+
+    game::SoldierUnit* unit = nullptr;
+    switch (s.unitClass) {
+        case UnitClass::SoldierUnit: unit = &root.AddComponent<game::SoldierUnit>(); break;
+        case UnitClass::ArrowMan: {
+            auto& a = root.AddComponent<game::ArrowMan>();
+            a.soldierAnimation = main;
+            if (!more.empty()) a.soldierAnimation2 = more.front();
+            a.weapon = ranged;
+            unit = &a;
+            break;
+        }
+        case UnitClass::MeleeMan: {
+            auto& m = root.AddComponent<game::MeleeMan>();
+            m.soldierAnimation = main;
+            m.weapon = melee;
+            unit = &m;
+            break;
+        }
+        case UnitClass::Unit_Machine: {
+            auto& m = root.AddComponent<game::Unit_Machine>();
+            m.machineAnimation = main;
+            for (auto* crew : more) m.soldierAnimations.emplace_back(*crew);
+            m.weapon = ranged;
+            unit = &m;
+            break;
+        }
+    }
+    // A kind without an upgrade record fights with these: the weapon carries the template's damage
+    // and range, its attack animations play at its attack speed (a machine's at 1).
+    if (ranged) {
+        ranged->damageAmount = s.damageAmount;
+        ranged->hitRange = s.attackRange;
+    }
+    if (melee) {
+        melee->damageAmount = s.damageAmount;
+        melee->attackRange = s.attackRange;
+    }
+    const float animationSpeed = s.unitClass == UnitClass::Unit_Machine ? 1.0f : s.attackSpeed;
+    if (main && main->animator) main->animator->SetFloat("attackSpeed", animationSpeed);
+    for (game::SoldierAnimation* a : more)
+        if (a->animator) a->animator->SetFloat("attackSpeed", animationSpeed);
+    unit->soldierHealth = &health;
+    unit->soldierAttack = &attack;
+    unit->soldierLocator = &locator;
+    unit->soldierSound = &sound;
     if (s.agent) {
         auto& agent = root.AddComponent<engine::NavAgent>();
         agent.speed = s.agent->speed;
@@ -402,22 +308,37 @@ void Build(engine::Scene& scene, engine::GameObject& holder, const Soldier& s) {
         collider.center = s.collider->center;
         collider.size = s.collider->size;
     }
-    engine::GameObject& model = scene.CreateObject("Model", &root);
-    for (int look = 0; look < kLookCount; ++look)
-        if (!s.look[look].empty()) AddPieces(scene.CreateObject(kLookObjects[look], &model), s.look[look]);
 }
 }  // namespace
 
 void BuildSoldierTemplates(engine::Scene& scene, engine::GameObject& holder, const SceneAssets& assets,
                            std::vector<std::string>& errors) {
-    const Catalogue c = Read(assets, errors);
-    for (const Soldier& s : c.soldiers) Build(scene, holder, s);
+    File file = Read(assets, errors);
+    if (!file.read) return;
+    TemplateKit kit(assets);
+    for (const Soldier& s : file.soldiers) Build(scene, holder, file, kit, s, errors);
+    file.catalogue.Report(errors);
 }
 
 std::set<std::string> SoldierTemplateNames(const SceneAssets& assets, std::vector<std::string>& errors) {
+    File file = Read(assets, errors);
     std::set<std::string> names;
-    for (const Soldier& s : Read(assets, errors).soldiers) names.insert(s.name);
+    for (const Soldier& s : file.soldiers) {
+        file.catalogue.Resolve(s.unit.look);
+        names.insert(s.name);
+    }
+    file.catalogue.Report(errors);
     return names;
+}
+
+std::map<std::string, std::optional<game::LongRangeWeaponType>> SoldierProjectileKinds(const SceneAssets& assets,
+                                                                                        std::vector<std::string>& errors) {
+    std::vector<std::string> ignored;  // reported by SoldierTemplateNames
+    File file = Read(assets, ignored);
+    std::map<std::string, std::optional<game::LongRangeWeaponType>> kinds;
+    for (const Soldier& s : file.soldiers) kinds[s.name] = s.weapon ? s.weapon->type : std::nullopt;
+    (void)errors;
+    return kinds;
 }
 
 }  // namespace scenes

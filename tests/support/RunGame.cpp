@@ -49,4 +49,10 @@ GameRun RunGame(const std::vector<std::string>& args) {
     return run;
 }
 
+int CountEvents(const std::vector<nlohmann::json>& lines, const char* ev) {
+    int n = 0;
+    for (const auto& l : lines) n += l["ev"] == ev;
+    return n;
+}
+
 }  // namespace test

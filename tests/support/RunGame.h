@@ -16,6 +16,9 @@ struct GameRun {
     std::vector<nlohmann::json> TraceLines() const;
 };
 
+// How many trace lines are of event `ev`.
+int CountEvents(const std::vector<nlohmann::json>& lines, const char* ev);
+
 // Runs build/kingsroll with these arguments (each one quoted for the shell).
 GameRun RunGame(const std::vector<std::string>& args);
 

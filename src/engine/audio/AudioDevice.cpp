@@ -91,13 +91,13 @@ void AudioDevice::SetMute(AudioSourceId id, bool mute) {
     if (!s || s->mute == mute) return;
     s->mute = mute;
     OnSourceChanged(id, *s);
-    if (trace_) trace_->Emit("sound_muted", {{"sound", s->label}, {"clip", s->clip}, {"muted", mute}});
+    if (trace_ && trace_->Enabled()) trace_->Emit("sound_muted", {{"sound", s->label}, {"clip", s->clip}, {"muted", mute}});
 }
 
 void AudioDevice::Play(AudioSourceId id) {
     AudioSourceState* s = Find(id);
     if (!s) return;
-    if (trace_)
+    if (trace_ && trace_->Enabled())
         trace_->Emit("sound", {{"sound", s->label},
                                {"clip", s->clip},
                                {"volume", json::Float(s->volume)},
@@ -112,7 +112,7 @@ void AudioDevice::Stop(AudioSourceId id) {
     if (!s) return;
     bool wasPlaying = OnIsPlaying(id, *s);
     OnStop(id);
-    if (wasPlaying && trace_) trace_->Emit("sound_stopped", {{"sound", s->label}, {"clip", s->clip}});
+    if (wasPlaying && trace_ && trace_->Enabled()) trace_->Emit("sound_stopped", {{"sound", s->label}, {"clip", s->clip}});
 }
 
 bool AudioDevice::IsPlaying(AudioSourceId id) const {

@@ -15,16 +15,35 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+bool GameObject::ReadActiveInHierarchy() const {
+    // Up to the first object that knows its answer, or is inactive itself, or the root: every
+    // object below it on the way is active itself, so shares its answer.
+    bool active = true;
+    const GameObject* stop = nullptr;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (o->activeVersion_ == hierarchyVersion_) {
+            active = o->activeInHierarchy_;
+            stop = o;
+            break;
+        }
+        if (!o->activeSelf_) {
+            active = false;
+            stop = o->parent_;
+            break;
+        }
+    }
+    for (const GameObject* o = this; o != stop; o = o->parent_) {
+        o->activeInHierarchy_ = active;
+        o->activeVersion_ = hierarchyVersion_;
+    }
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     bool now = ActiveInHierarchy();
     if (!scene_ || !scene_->IsLive() || was == now) return;
     if (now)
@@ -59,6 +78,7 @@ GameObject& GameObject::AddChild(std::string name) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
+    HierarchyChanged();
     child->SetSceneRecursive(scene_);
     if (index < 0 || index > static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
@@ -83,6 +103,7 @@ void GameObject::Reparent(GameObject* newParent) {
         return;  // a free-standing object is not owned by anyone here
     }
     parent_ = nullptr;
+    HierarchyChanged();
     if (newParent) {
         newParent->AdoptChild(std::move(self));
     } else {

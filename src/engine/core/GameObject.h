@@ -1,6 +1,8 @@
 // A scene object: a name, an active flag, a transform, components and children it owns.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +27,11 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept between changes: any SetActive or change of parent anywhere makes every object read
+    // its chain of parents again, once.
+    bool ActiveInHierarchy() const {
+        return activeVersion_ == hierarchyVersion_ ? activeInHierarchy_ : ReadActiveInHierarchy();
+    }
     // Activating an object creates the components that were waiting (first activation) and
     // enables them; deactivating disables them and stops their sequences at their next wait.
     void SetActive(bool active);
@@ -97,8 +103,14 @@ private:
     void SetSceneRecursive(Scene* s);
     void CollectPreOrder(std::vector<GameObject*>& out);
 
+    bool ReadActiveInHierarchy() const;
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+
     std::string name_;
     bool activeSelf_ = true;
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activeVersion_ = 0;
+    static inline std::uint64_t hierarchyVersion_ = 1;
     bool destroyPending_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

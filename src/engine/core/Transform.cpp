@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -34,36 +35,68 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Quat Transform::Rotation() const {
-    Transform* p = Parent();
-    return p ? p->Rotation() * localRotation_ : localRotation_;
-}
+namespace {
+// A transform's world pose, folded from its root down, one step per level: the same arithmetic,
+// in the same order, as asking each parent for its own world pose, without asking again at every
+// level. Hierarchies are shallow; a deeper chain than the buffer holds is folded through a list.
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+
+    static WorldPose Of(const Transform& t) {
+        constexpr int kShallow = 24;
+        const Transform* shallow[kShallow];
+        std::vector<const Transform*> deep;
+        int n = 0;
+        for (const Transform* at = &t; at; at = at->Parent()) {
+            if (n < kShallow) shallow[n] = at;
+            else {
+                if (deep.empty()) deep.assign(shallow, shallow + kShallow);
+                deep.push_back(at);
+            }
+            ++n;
+        }
+        const Transform* const* chain = deep.empty() ? shallow : deep.data();
+        WorldPose w;
+        const Transform& root = *chain[n - 1];
+        w.position = root.LocalPosition();
+        w.rotation = root.LocalRotation();
+        w.scale = root.LocalScale();
+        for (int i = n - 2; i >= 0; --i) w.Then(*chain[i]);
+        return w;
+    }
+    void Then(const Transform& child) {
+        position = position + rotation * scale.Scaled(child.LocalPosition());
+        rotation = rotation * child.LocalRotation();
+        scale = scale.Scaled(child.LocalScale());
+    }
+};
+}  // namespace
+
+Quat Transform::Rotation() const { return Parent() ? WorldPose::Of(*this).rotation : localRotation_; }
 
 void Transform::SetRotation(Quat q) {
     Transform* p = Parent();
     localRotation_ = (p ? p->Rotation().Inverse() * q : q).Normalized();
 }
 
-Vec3 Transform::LossyScale() const {
-    Transform* p = Parent();
-    return p ? p->LossyScale().Scaled(localScale_) : localScale_;
-}
+Vec3 Transform::LossyScale() const { return Parent() ? WorldPose::Of(*this).scale : localScale_; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation() * LossyScale().Scaled(local);
+    const WorldPose w = WorldPose::Of(*this);
+    return w.position + w.rotation * w.scale.Scaled(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 s = LossyScale();
-    Vec3 v = Rotation().Inverse() * (world - Position());
+    const WorldPose w = WorldPose::Of(*this);
+    Vec3 s = w.scale;
+    Vec3 v = w.rotation.Inverse() * (world - w.position);
     auto div = [](float a, float b) { return std::abs(b) < 1e-9f ? 0.0f : a / b; };
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
-Vec3 Transform::Position() const {
-    Transform* p = Parent();
-    return p ? p->TransformPoint(LocalPosition()) : LocalPosition();
-}
+Vec3 Transform::Position() const { return Parent() ? WorldPose::Of(*this).position : LocalPosition(); }
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = Parent();

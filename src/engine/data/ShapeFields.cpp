@@ -46,6 +46,15 @@ void OptionalVec3(JsonNode::Fields& f, std::string_view name, Vec3& out) {
     if (n.IsPresent() && Numbers(n, v, 3, "three numbers [x, y, z]")) out = {v[0], v[1], v[2]};
 }
 
+void OptionalSize(JsonNode::Fields& f, std::string_view name, Vec3& out) {
+    Vec3 v = out;
+    OptionalVec3(f, name, v);
+    if (v.x > 0 && v.y > 0 && v.z > 0)
+        out = v;
+    else
+        f.Optional(name).Fault("has a number of 0 or less, must be three numbers above 0");
+}
+
 void OptionalColor(JsonNode::Fields& f, std::string_view name, Color& out) {
     const JsonNode n = f.Optional(name);
     if (!n.IsPresent()) return;

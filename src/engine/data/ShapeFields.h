@@ -14,6 +14,8 @@ bool ParseHexColor(std::string_view text, Color& out);
 
 void OptionalVec2(JsonNode::Fields& fields, std::string_view name, Vec2& out);
 void OptionalVec3(JsonNode::Fields& fields, std::string_view name, Vec3& out);
+// Three numbers, each above 0 (a size or a scale).
+void OptionalSize(JsonNode::Fields& fields, std::string_view name, Vec3& out);
 void OptionalColor(JsonNode::Fields& fields, std::string_view name, Color& out);
 
 }  // namespace engine

@@ -17,13 +17,13 @@ void HapticsDevice::Init() {
 
 void HapticsDevice::Vibrate(int milliseconds) {
     if (milliseconds <= 0) return;
-    if (trace_) trace_->Emit("vibrate", {{"ms", milliseconds}});
+    if (trace_ && trace_->Enabled()) trace_->Emit("vibrate", {{"ms", milliseconds}});
     OnVibrate(milliseconds);
 }
 
 void HapticsDevice::VibratePattern(const std::vector<int>& pattern) {
     if (pattern.empty()) return;
-    if (trace_) trace_->Emit("vibrate", {{"pattern", pattern}});
+    if (trace_ && trace_->Enabled()) trace_->Emit("vibrate", {{"pattern", pattern}});
     OnVibratePattern(pattern);
 }
 

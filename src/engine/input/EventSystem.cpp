@@ -81,7 +81,7 @@ PointerEventData EventSystem::Data(Vec2 p, Vec2 delta) const {
 }
 
 void EventSystem::TracePointer(const char* action, Vec2 p) {
-    runtime_.trace().Emit("pointer", {{"action", action}, {"x", json::Float(p.x)}, {"y", json::Float(p.y)}});
+    if (runtime_.trace().Enabled()) runtime_.trace().Emit("pointer", {{"action", action}, {"x", json::Float(p.x)}, {"y", json::Float(p.y)}});
 }
 
 void EventSystem::Press(Vec2 p) {

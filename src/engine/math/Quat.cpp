@@ -38,12 +38,6 @@ Vec3 Quat::operator*(Vec3 v) const {
     return v + t * w + Vec3::Cross(q, t);
 }
 
-Quat Quat::Normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-9f) return Identity();
-    return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::EulerAngles() const {
     // Inverse of Euler(): R = Ry * Rx * Rz.
     float sinX = 2.0f * (w * x - y * z);

@@ -1,6 +1,8 @@
 // Rotations as unit quaternions, with Euler angles in degrees (applied z, then x, then y).
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -20,7 +22,12 @@ struct Quat {
 
     Vec3 EulerAngles() const;  // degrees, each in [0, 360)
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    // Inline: every set rotation passes through it (the animators set hundreds a frame).
+    Quat Normalized() const {
+        const float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-9f) return Identity();
+        return {x / l, y / l, z / l, w / l};
+    }
     Quat operator*(Quat o) const;
     Vec3 operator*(Vec3 v) const;
     bool operator==(const Quat&) const = default;

@@ -31,16 +31,18 @@ void NavigationSystem::Register(NavAgent& a) { agents_.emplace_back(a); }
 void NavigationSystem::Step() {
     std::erase_if(agents_, [](auto& h) { return !h; });
     float dt = runtime_.time().deltaTime;
-    std::vector<NavAgent*> live;
+    std::vector<NavAgent*>& live = live_;
+    live.clear();
     for (auto& h : agents_)
         if (NavAgent* a = h.Get(); a && a->IsActiveAndEnabled()) live.push_back(a);
 
-    std::vector<bool> moving(live.size(), false);
+    std::vector<char>& moving = moving_;
+    moving.assign(live.size(), 0);
     for (size_t i = 0; i < live.size(); ++i) {
         NavAgent& a = *live[i];
         a.velocity_ = {};
         if (!a.IsMoving() || dt <= 0) continue;
-        moving[i] = true;
+        moving[i] = 1;
         Transform& t = a.transform();
         Vec3 p = t.Position();
         Vec3 to = Flat(a.destination_ - p);
@@ -58,18 +60,25 @@ void NavigationSystem::Step() {
     }
 
     // Keep apart: a moving agent that overlaps another is pushed out along the line between them
-    // (half each when both move), by at most its own step of this frame.
+    // (half each when both move), by at most its own step of this frame. Agents are pushed in
+    // turn, each against where the others stand by then.
+    std::vector<Vec3>& ground = ground_;
+    ground.resize(live.size());
+    for (size_t i = 0; i < live.size(); ++i) ground[i] = Flat(live[i]->transform().Position());
     for (size_t i = 0; i < live.size(); ++i) {
         if (!moving[i]) continue;
         NavAgent& a = *live[i];
         Vec3 push{};
-        Vec3 pa = Flat(a.transform().Position());
+        Vec3 pa = ground[i];
         for (size_t j = 0; j < live.size(); ++j) {
             if (j == i) continue;
             NavAgent& b = *live[j];
-            Vec3 d = pa - Flat(b.transform().Position());
+            Vec3 d = pa - ground[j];
+            const float reach = a.radius + b.radius;
+            const float far = reach * 1.0001f + 1e-6f;
+            if (d.x * d.x + d.z * d.z > far * far) continue;  // far apart: no overlap
             float dist = d.Length();
-            float overlap = a.radius + b.radius - dist;
+            float overlap = reach - dist;
             if (overlap <= 0) continue;
             Vec3 away = dist > 1e-5f ? d / dist : Vec3{std::cos(i * 2.39996f), 0, std::sin(i * 2.39996f)};
             push += away * (overlap * (moving[j] ? 0.5f : 1.0f));
@@ -79,6 +88,7 @@ void NavigationSystem::Step() {
         if (len <= 1e-6f) continue;
         if (len > limit) push = push * (limit / len);
         a.transform().SetPosition(a.transform().Position() + push);
+        ground[i] = Flat(a.transform().Position());
     }
 }
 

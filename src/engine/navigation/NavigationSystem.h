@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Vec.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ private:
     void Step();
     Runtime& runtime_;
     std::vector<Handle<NavAgent>> agents_;
+    // The step's working lists, kept to spare a fight's frames their allocations.
+    std::vector<NavAgent*> live_;
+    std::vector<char> moving_;
+    std::vector<Vec3> ground_;  // each live agent's position on the ground, kept current as it is pushed
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> root, int index) {
     root->parent_ = nullptr;
+    GameObject::HierarchyChanged();
     root->SetSceneRecursive(this);
     if (index < 0 || index > static_cast<int>(roots_.size()))
         roots_.push_back(std::move(root));

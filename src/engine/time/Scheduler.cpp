@@ -42,7 +42,10 @@ SequenceId Scheduler::Start(Component& owner, Sequence sequence) {
     // Run to the first wait at once; the wrapper is moved into the list only afterwards.
     if (!r.sequence.Resume()) return id;
     Park(r);
-    sequences_.push_back(std::move(r));
+    // In order: sequences started while this one ran its first part have later orders.
+    auto pos = std::lower_bound(sequences_.begin(), sequences_.end(), r.order,
+                                [](const Running& s, std::uint64_t o) { return s.order < o; });
+    sequences_.insert(pos, std::move(r));
     return id;
 }
 
@@ -94,8 +97,10 @@ void Scheduler::RunDue() {
 
     for (const Item& item : items) {
         if (item.isTimer) {
-            auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.order == item.order; });
-            if (it == timers_.end() || it->cancelled) continue;
+            // Both lists stay in order (new entries get the next order, removals keep the rest).
+            auto it = std::lower_bound(timers_.begin(), timers_.end(), item.order,
+                                       [](const Timer& t, std::uint64_t o) { return t.order < o; });
+            if (it == timers_.end() || it->order != item.order || it->cancelled) continue;
             Component* owner = it->owner.Get();
             if (!owner) {
                 it->cancelled = true;
@@ -110,9 +115,9 @@ void Scheduler::RunDue() {
             }
             owner->CallMethod(method);
         } else {
-            auto it = std::find_if(sequences_.begin(), sequences_.end(),
-                                   [&](const Running& s) { return s.order == item.order; });
-            if (it == sequences_.end() || it->stopped) continue;
+            auto it = std::lower_bound(sequences_.begin(), sequences_.end(), item.order,
+                                       [](const Running& s, std::uint64_t o) { return s.order < o; });
+            if (it == sequences_.end() || it->order != item.order || it->stopped) continue;
             Component* owner = it->owner.Get();
             if (!owner || !owner->gameObject().ActiveInHierarchy()) {
                 it->stopped = true;

@@ -118,6 +118,14 @@ void Tweener::Complete(Tween& t) {
 
 int Tweener::Kill(const Living& target, bool complete) {
     int n = 0;
+    if (!complete) {  // no completion runs, so nothing can change the list meanwhile
+        for (auto& t : tweens_) {
+            if (t->targetKey_ != &target || !t->IsActive()) continue;
+            ++n;
+            t->killed_ = true;
+        }
+        return n;
+    }
     auto snapshot = tweens_;
     for (auto& t : snapshot) {
         if (t->targetKey_ != &target || !t->IsActive()) continue;

@@ -16,7 +16,9 @@ float HealthBar::Fill() const { return bar ? bar->fillAmount : 0; }
 bool HealthBar::IsShown() const { return gameObject().ActiveSelf(); }
 
 void HealthBar::SetHealthBar(float amount, float totalHealth) {
-    if (bar) bar->SetFillAmount(totalHealth != 0 ? amount / totalHealth : 0);
+    if (!bar) return;
+    bar->SetFillAmount(totalHealth != 0 ? amount / totalHealth : 0);
+    bar->SetEffectAmount(bar->fillAmount);  // the next change trails from here
 }
 
 void HealthBar::DecreaseHealth(float amount, float totalHealth) {

@@ -5,8 +5,14 @@
 //   GetClosestEnemyInDistance  the FIRST enemy in spawn order strictly within `detectionLimit`
 //   GetClosestEnemy            the nearest enemy, ties to the earlier one; null when none
 //   GetEnemiesInDistance       every enemy strictly within `distance`, in spawn order
+//
+// A fight asks these hundreds of times a frame (every arrow in flight checks every 0.01 s), so the
+// enemies' positions are read once a frame and kept: enemies move only in the frame's navigation
+// step, after every query of the frame; a spawn or a death changes the list, and an enemy put
+// somewhere by SetPosition says so (PositionsChanged), and both read them again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,11 +52,19 @@ public:
     I_Enemy* GetClosestEnemyInDistance(engine::Vec3 position, float detectionLimit) const;
     I_Enemy* GetClosestEnemy(engine::Vec3 position) const;
     std::vector<I_Enemy*> GetEnemiesInDistance(engine::Vec3 position, float distance) const;
+    // An enemy was moved other than by walking: the positions are read again at the next query.
+    void PositionsChanged() { cachedFrame_ = -1; }
 
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     const std::vector<I_Enemy*>& List() const;
+    // The listed enemies' positions this frame, in list order.
+    const std::vector<engine::Vec3>& Positions() const;
+
+    mutable std::vector<engine::Vec3> positions_;
+    mutable std::int64_t cachedFrame_ = -1;
+    mutable std::uint64_t cachedVersion_ = 0;
 };
 
 }  // namespace game

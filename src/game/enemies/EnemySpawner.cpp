@@ -92,13 +92,16 @@ void EnemySpawner::SpawnAndInitBoss(EnemyManager* enemyManager) {
 }
 
 void EnemySpawner::Add(I_Enemy* enemy) {
-    if (std::find(spawnedEnemyList.begin(), spawnedEnemyList.end(), enemy) == spawnedEnemyList.end())
-        spawnedEnemyList.push_back(enemy);
+    if (std::find(spawnedEnemyList.begin(), spawnedEnemyList.end(), enemy) != spawnedEnemyList.end()) return;
+    spawnedEnemyList.push_back(enemy);
+    ++listVersion;
 }
 
 void EnemySpawner::RemoveFromEnemyList(I_Enemy* enemy) {
     auto it = std::find(spawnedEnemyList.begin(), spawnedEnemyList.end(), enemy);
-    if (it != spawnedEnemyList.end()) spawnedEnemyList.erase(it);
+    if (it == spawnedEnemyList.end()) return;
+    spawnedEnemyList.erase(it);
+    ++listVersion;
 }
 
 void EnemySpawner::DeSpawnEnemy(EnemyMonsterType type, I_Enemy* enemy) {

@@ -5,6 +5,7 @@
 // at x = 0, everyone at z = spawnPoint_Z. isWaveFinished turns true with a wave's last group.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,8 +34,14 @@ public:
     const engine::GameObject* enemy_Boss = nullptr;  // the level's boss template
     std::string bossName;
     bool isWaveFinished = false;
+    std::uint64_t listVersion = 0;
 
-    void InitSpawner() { spawnedEnemyList.clear(); }
+    void InitSpawner() {
+        spawnedEnemyList.clear();
+        ++listVersion;
+    }
+    // Changes with every change of the list (for the queries' kept positions).
+    std::uint64_t ListVersion() const { return listVersion; }
     void SetGameManager(GameManager* manager) { gameManager = manager; }
     void SetEnemyWaveData(const EnemyWaveData* waves, const engine::GameObject* boss, const std::string& name);
     bool IsWaveFinished() const { return isWaveFinished; }

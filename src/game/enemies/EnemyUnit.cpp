@@ -56,6 +56,7 @@ void EnemyUnit::InitEnemy() {
 void EnemyUnit::SetPosition(engine::Vec3 position) {
     transform().SetPosition(position);
     if (enemyMovement) enemyMovement->InitAgent(position);
+    if (enemyManager) enemyManager->PositionsChanged();
 }
 
 void EnemyUnit::SetEnemyManager(EnemyManager* manager) {

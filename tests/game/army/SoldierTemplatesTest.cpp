@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavAgent.h"
@@ -53,29 +53,32 @@ struct Built {
     }
 };
 
-// The extent of a template's shapes in its root's space (its look objects sit at the root).
+// The extent of a template's meshes in its root's space (its parts sit under the root).
 struct Extent {
     engine::Vec3 min{1e9f, 1e9f, 1e9f}, max{-1e9f, -1e9f, -1e9f};
 };
 
-void Grow(const engine::GameObject& o, Extent& e) {
-    for (const auto* s : o.GetComponents<engine::Shape>())
-        for (int corner = 0; corner < 8; ++corner) {
-            engine::Vec3 local{(corner & 1 ? 0.5f : -0.5f) * s->size.x, (corner & 2 ? 0.5f : -0.5f) * s->size.y,
-                               (corner & 4 ? 0.5f : -0.5f) * s->size.z};
-            engine::Vec3 p = s->offset + engine::Quat::Euler(s->rotation) * local;
+void Grow(const engine::GameObject& root, const engine::GameObject& o, Extent& e) {
+    if (!o.ActiveSelf()) return;  // a blade's slash shows only during a blow
+    if (const auto* r = o.GetComponent<engine::MeshRenderer>(); r && r->mesh)
+        for (const auto& v : r->mesh->Vertices()) {
+            const engine::Vec3 p = root.transform().InverseTransformPoint(o.transform().TransformPoint(v.position));
             e.min = {std::min(e.min.x, p.x), std::min(e.min.y, p.y), std::min(e.min.z, p.z)};
             e.max = {std::max(e.max.x, p.x), std::max(e.max.y, p.y), std::max(e.max.z, p.z)};
         }
-    for (const auto& c : o.Children()) Grow(*c, e);
+    for (const auto& c : o.Children()) Grow(root, *c, e);
 }
 
-// What a look is made of: each shape's kind and colour, in order.
+// What a look is made of: each part's vertex colours, in order.
 std::vector<std::tuple<int, float, float, float>> Look(const engine::GameObject& o) {
-    std::vector<engine::Shape*> shapes;
-    o.GetComponentsInChildren(shapes, true);
+    std::vector<engine::MeshRenderer*> renderers;
+    o.GetComponentsInChildren(renderers, true);
     std::vector<std::tuple<int, float, float, float>> look;
-    for (const auto* s : shapes) look.emplace_back(static_cast<int>(s->kind), s->color.r, s->color.g, s->color.b);
+    for (const auto* r : renderers)
+        for (std::size_t i = 0; i < r->mesh->Vertices().size(); i += 3) {
+            const auto& c = r->mesh->Vertices()[i].color;
+            look.emplace_back(static_cast<int>(r->mesh->Vertices().size()), c.r, c.g, c.b);
+        }
     return look;
 }
 }  // namespace
@@ -101,13 +104,11 @@ TEST(SoldierTemplatesTest, EveryKindOfTheSoldierDataHasATemplateWithItsFootprint
         engine::GameObject* t = built.Template(name);
         ASSERT_NE(t, nullptr);
 
-        // The unit's components, in the order the game reads them, joined to each other.
-        const auto& components = t->Components();
-        ASSERT_GE(components.size(), 4u);
-        auto* locator = dynamic_cast<game::SoldierLocator*>(components[0].get());
-        auto* health = dynamic_cast<game::SoldierHealth*>(components[1].get());
-        auto* attack = dynamic_cast<game::SoldierAttack*>(components[2].get());
-        auto* unit = dynamic_cast<game::SoldierUnit*>(components[3].get());
+        // The unit's components, joined to each other.
+        auto* locator = t->GetComponent<game::SoldierLocator>();
+        auto* health = t->GetComponent<game::SoldierHealth>();
+        auto* attack = t->GetComponent<game::SoldierAttack>();
+        auto* unit = t->GetComponent<game::SoldierUnit>();
         ASSERT_TRUE(locator && health && attack && unit);
         EXPECT_EQ(unit->soldierLocator.Get(), locator);
         EXPECT_EQ(unit->soldierHealth.Get(), health);
@@ -135,19 +136,19 @@ TEST(SoldierTemplatesTest, EveryKindOfTheSoldierDataHasATemplateWithItsFootprint
 
         engine::GameObject* model = t->Find("Model");
         ASSERT_NE(model, nullptr);
-        ASSERT_NE(model->Find("Body"), nullptr);
-        EXPECT_TRUE(t->GetComponents<engine::Shape>().empty()) << "the look is on children, apart from the unit";
-        Extent body, e;
-        Grow(*model->Find("Body"), body);
-        Grow(*model, e);
-        const float halfX = machine ? 1.0f : 0.8f, halfZ = length == 2 ? 1.8f : 0.8f;
+        ASSERT_NE(model->Find(machine ? "Frame" : "Body"), nullptr);
+        EXPECT_EQ(t->GetComponent<engine::MeshRenderer>(), nullptr) << "the look is on children, apart from the unit";
+        Extent head, e;
+        if (!machine) Grow(*t, *model->Find("Body/Head"), head);
+        Grow(*t, *model, e);
+        const float halfX = machine ? 1.9f : 0.95f, halfZ = length == 2 ? 1.9f : 1.1f;
         EXPECT_GE(e.min.x, -halfX);
         EXPECT_LE(e.max.x, halfX);
         EXPECT_GE(e.min.z, -halfZ);
         EXPECT_LE(e.max.z, halfZ);
         EXPECT_NEAR(e.min.y, 0, 0.05f) << "stands on the ground";
         if (!rider && !machine) {
-            EXPECT_NEAR(body.max.y, 1.7f, 0.4f) << "a man's height";
+            EXPECT_NEAR(head.max.y, 1.75f, 0.3f) << "a man's height, hat and all";
         }
 
         const auto [other, fresh] = looks.emplace(Look(*model), name);
@@ -166,14 +167,18 @@ TEST(SoldierTemplatesTest, ABrokenFileIsReportedWithTheFileAndThePlace) {
         {"a bad colour", [](json& j) { j["models"]["Torso"][0]["color"] = "#GG0000"; },
          "models.Torso[0].color: is \"#GG0000\", must be a colour \"#RRGGBB\" or \"#RRGGBBAA\" or the name of a colour "
          "slot"},
-        {"an unknown model", [](json& j) { j["soldiers"]["Archer"]["weapon"] = "Slingshot"; },
-         "soldiers.Archer.weapon: is \"Slingshot\", not a model of the file's \"models\""},
+        {"an unknown model", [](json& j) { j["figures"]["Archer"]["add"]["Body/Head"]["look"] = "Slingshot"; },
+         "figures.Archer.add.Body/Head.look: is \"Slingshot\", not a model of the file's \"models\""},
         {"a 3 × 1 footprint", [](json& j) { j["soldiers"]["Axeman"]["width"] = 3; },
          "soldiers.Axeman: has a footprint (width × length) of 3 × 1, must be 1 × 1, 1 × 2 or 2 × 2"},
         {"a colour slot no one fills", [](json& j) { j["soldiers"]["Archer"]["colors"].erase("hood"); },
          "soldiers.Archer.colors: has no colour for the slot \"hood\" (used by models.Hood[0])"},
-        {"a model inside itself", [](json& j) { j["models"]["Footman"].push_back("Footman"); },
-         "models.Footman: uses itself (through its parts' models)"},
+        {"a model inside itself", [](json& j) { j["models"]["Torso"].push_back("Torso"); },
+         "models.Torso: uses itself (through its pieces' models)"},
+        {"an unknown figure", [](json& j) { j["soldiers"]["Spearman"]["figure"] = "Pikeman"; },
+         "soldiers.Spearman.figure: is \"Pikeman\", not a figure of the file's \"figures\""},
+        {"a unit class the game has not", [](json& j) { j["soldiers"]["Ballista"]["class"] = "Trebuchet"; },
+         "soldiers.Ballista.class: is \"Trebuchet\", not a unit class (ArrowMan, MeleeMan, Unit_Machine or SoldierUnit)"},
         {"a misspelt field", [](json& j) { j["soldiers"]["Wizard"]["wepon"] = "Staff"; },
          "soldiers.Wizard.wepon: unknown field"},
     };
@@ -181,8 +186,7 @@ TEST(SoldierTemplatesTest, ABrokenFileIsReportedWithTheFileAndThePlace) {
         SCOPED_TRACE(c.what);
         test::TempDataDir copy;
         const fs::path dir = copy.path() / "assets";
-        fs::create_directories(dir / "templates");
-        fs::copy(fs::path(test::AssetsDir()) / "scenes", dir / "scenes", fs::copy_options::recursive);
+        fs::copy(fs::path(test::AssetsDir()), dir, fs::copy_options::recursive);
         json broken = shipped;
         c.breakIt(broken);
         std::ofstream(dir / "templates" / "Soldiers.json") << broken.dump(2);

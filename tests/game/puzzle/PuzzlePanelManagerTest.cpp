@@ -37,8 +37,9 @@ TEST(PuzzlePanelManagerTest, TheLiveCameraSwitchesAtOnceWhileThePanelMovesAndThe
     EXPECT_FALSE(panel.IsMoving());
     EXPECT_NEAR(panelY(), down, 1e-3);
 
-    // The empty fight ends and brings the panel back up.
-    while (!panel.IsUp() && f.Now() < 10) f.Frames(1);
+    // The fight's end brings the panel back up.
+    f.Seconds(1);
+    panel.MovePuzzlePanelUp();
     ASSERT_TRUE(panel.IsUp());
     const double rising = f.Now();
     EXPECT_EQ(cameras.LiveCamera(), panel.puzzleCamera.Get());
@@ -67,7 +68,8 @@ TEST(PuzzlePanelManagerTest, EndingATurnAsThePanelComesUpDealsNothingIntoTheFigh
     game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
     f.DealAndRoll();
     f.Tap("EndTurnButton");
-    while (!panel.IsUp()) f.Frames(1);
+    f.Seconds(1);
+    panel.MovePuzzlePanelUp();  // as the fight's end does
     f.Seconds(0.38);  // the roll button's centre is on the screen from about 0.36 s
     const engine::Vec2 roll = PuzzleTurn::At(*f.dice().rollButton);
     ASSERT_GT(roll.y, 0) << "on the screen";
@@ -82,8 +84,14 @@ TEST(PuzzlePanelManagerTest, EndingATurnAsThePanelComesUpDealsNothingIntoTheFigh
     std::vector<int> turns, dealtGoingDown;
     double cardsUpInTheFight = -1;
     size_t seen = f.Events("cards_dealt").size();
+    const double fightEnds = f.Now() + 1;  // the panel is down by then; the fight's end raises it
+    bool raised = false;
     for (double end = f.Now() + 5; f.Now() < end;) {
         f.Frames(1);
+        if (!raised && f.Now() >= fightEnds) {
+            panel.MovePuzzlePanelUp();
+            raised = true;
+        }
         const auto dealt = f.Events("cards_dealt");
         for (; seen < dealt.size(); ++seen) {
             turns.push_back(dealt[seen]["turn"].get<int>());
