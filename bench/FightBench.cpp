@@ -34,6 +34,7 @@
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/BattleManager.h"
+#include "game/puzzle/PuzzlePanelManager.h"
 #include "render/FrameBuilder.h"
 #include "render/Renderer.h"
 
@@ -224,13 +225,15 @@ void BM_WholeFight(benchmark::State& state) {
         for (const auto& item : Hub().GetPoolManager()->enemyPools)
             if (item.pool) item.pool->gameObject().SetActive(true);
         Hub().GetEnemyManager()->Init(&waves, "", &Hub());
-        s->rt().trace().SetCapture(true);
+        game::PuzzlePanelManager* panel = Hub().GetPuzzlePanelManager();
         Hub().GetEnemyManager()->StartEnemySpawning();
+        panel->MovePuzzlePanelDown();
         state.ResumeTiming();
         const auto t0 = Clock::now();
         const long before = s->Steps();
         const long cap = before + static_cast<long>(300 / kFrameSeconds);
-        while (s->rt().trace().Events("fight_ended").empty() && s->Steps() < cap) s->Step();
+        // The fight's end brings the puzzle panel back up.
+        while ((!panel->IsUp() || panel->IsMoving()) && s->Steps() < cap) s->Step();
         wallSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         gameSeconds += static_cast<double>(s->Steps() - before) * kFrameSeconds;
         state.PauseTiming();

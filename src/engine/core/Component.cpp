@@ -19,6 +19,7 @@ Runtime& Component::runtime() const {
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    GameObject::HierarchyChanged();
     if (owner_ && owner_->scene() && owner_->scene()->IsLive()) runtime().NotifyEnabledChanged(*this, e);
 }
 

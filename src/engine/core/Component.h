@@ -34,7 +34,9 @@ public:
 
     virtual void OnCreate() {}
     virtual void OnFirstFrame() {}
-    virtual void OnUpdate() {}
+    // A component without an update of its own is asked once, then never again (an override that
+    // calls this base would stop its own updates).
+    virtual void OnUpdate() { updates_ = false; }
     virtual void OnTap() {}
     virtual void OnDestroy() {}
     virtual void OnEnable() {}
@@ -88,6 +90,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool enabledCalled_ = false;
+    bool updates_ = true;  // false once the base OnUpdate has run: nothing to update
     std::map<std::string, std::function<void(Component&)>> methods_;
 };
 

@@ -32,6 +32,10 @@ public:
     bool ActiveInHierarchy() const {
         return activeVersion_ == hierarchyVersion_ ? activeInHierarchy_ : ReadActiveInHierarchy();
     }
+    // Changes whenever any object is switched on or off or changes parent, or a component is
+    // enabled or disabled: what may wake a component waiting to be active.
+    static std::uint64_t ActivityVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
     // Activating an object creates the components that were waiting (first activation) and
     // enables them; deactivating disables them and stops their sequences at their next wait.
     void SetActive(bool active);
@@ -104,7 +108,6 @@ private:
     void CollectPreOrder(std::vector<GameObject*>& out);
 
     bool ReadActiveInHierarchy() const;
-    static void HierarchyChanged() { ++hierarchyVersion_; }
 
     std::string name_;
     bool activeSelf_ = true;

@@ -118,6 +118,9 @@ void Runtime::RunFor(double seconds) {
 }
 
 void Runtime::RunFirstFrames() {
+    // Components waiting for their object to be activated (a pool's copies) wait until some object
+    // or component is switched on or off, or a new one is created: nothing else can wake them.
+    if (pendingFirstFrame_.size() == pendingAtLastLook_ && GameObject::ActivityVersion() == activityAtLastLook_) return;
     // A first frame may create more components; they get theirs in this same step.
     for (int guard = 0; guard < 16 && !pendingFirstFrame_.empty(); ++guard) {
         auto pending = std::move(pendingFirstFrame_);
@@ -136,14 +139,24 @@ void Runtime::RunFirstFrames() {
                                   [](Component* c) { return c->IsActiveAndEnabled() && !c->started_; });
         if (!anyNew) break;
     }
+    pendingAtLastLook_ = pendingFirstFrame_.size();
+    activityAtLastLook_ = GameObject::ActivityVersion();
 }
 
 void Runtime::RunUpdates() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    bool idle = false;
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (!c->updates_ || c->destroyed_) {
+            idle = true;
+            continue;
+        }
+        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
         c->OnUpdate();
+        idle = idle || !c->updates_;
     }
+    // Those without an update of their own are asked once, then left out (in creation order still).
+    if (idle) std::erase_if(updaters_, [](Component* c) { return !c->updates_ || c->destroyed_; });
 }
 
 void Runtime::CreateSubtree(GameObject& root) {
@@ -160,6 +173,7 @@ void Runtime::CreateSubtree(GameObject& root) {
             if (!c->created_) {
                 c->created_ = true;
                 components_.push_back(c);
+                updaters_.push_back(c);
                 pendingFirstFrame_.push_back(c);
                 c->OnCreate();
             }
@@ -312,6 +326,7 @@ void Runtime::Retire(Component& c) {
 
 void Runtime::Compact() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingFirstFrame_, [](Component* c) { return c->destroyed_; });
 }
 

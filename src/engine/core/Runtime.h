@@ -127,7 +127,10 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;  // created components, in creation order
+    std::vector<Component*> updaters_;    // those of them that may have an update of their own
     std::vector<Component*> pendingFirstFrame_;
+    size_t pendingAtLastLook_ = 0;           // the waiting list's size when it was last looked at
+    std::uint64_t activityAtLastLook_ = 0;  // and the objects' activity then
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
     std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
