@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "support/RunGame.h"
 #include "support/TempDataDir.h"
@@ -30,6 +31,13 @@ Lines Between(const Lines& lines, const char* from, const char* to, const char* 
 }
 
 
+// Where the battle lets monsters enter: its smallest and largest whole x.
+std::pair<int, int> Borders() {
+    std::ifstream in(test::AssetsDir() + "/scenes/Battle.json");
+    const auto enemies = nlohmann::json::parse(in)["enemies"];
+    return {enemies["leftBorder_X"].get<int>(), enemies["rightBorder_X"].get<int>()};
+}
+
 // The first wave of the first level, as the configuration lists it: kind → count.
 std::map<std::string, int> FirstWave() {
     std::ifstream in(test::AssetsDir() + "/config/EnemyWaveData/Level01.json");
@@ -53,11 +61,12 @@ TEST(FightTest, TheFirstWaveEntersAsListedFightsAndEndsOnceBeforeTheNextTurn) {
     EXPECT_EQ(started[0]["boss"], false);
 
     std::map<std::string, int> spawned;
+    const auto [left, right] = Borders();
     for (const auto& l : Between(lines, "fight_started", "fight_ended", "enemy_spawned")) {
         ++spawned[l["enemyType"].get<std::string>()];
         EXPECT_EQ(l["boss"], false);
-        EXPECT_GE(l["x"].get<int>(), -7);
-        EXPECT_LE(l["x"].get<int>(), 7);
+        EXPECT_GE(l["x"].get<int>(), left);
+        EXPECT_LE(l["x"].get<int>(), right);
     }
     EXPECT_EQ(spawned, FirstWave());
 
