@@ -29,7 +29,7 @@ constexpr std::array<const char*, 3> kSizes = {"Small", "Medium", "Big"};
 struct Enemy {
     std::string name;  // the template's: "Monster01_Small", "Boss01"
     std::string path;
-    UnitSpec unit;
+    UnitEntry unit;
     float health = 100, armour = 0;
     float damage = 10, attackRange = 2, attackSpeed = 1;
     float movementSpeed = 3, radius = 0.5f, soldierAwarenessDistance = 12;

@@ -69,24 +69,24 @@ struct Model {
 }  // namespace
 
 // A part as written: what it gives (the rest is left to the part it is added to).
-struct PartSpec {
+struct PartEntry {
     std::string path;
     std::optional<Vec3> at, rotation, scale;
     std::optional<bool> active;
     std::vector<Piece> look;
-    std::vector<std::pair<std::string, PartSpec>> parts;
+    std::vector<std::pair<std::string, PartEntry>> parts;
 };
 
-struct FigureSpec {
+struct FigureEntry {
     bool own = true;  // of this file, not of the file it includes
     std::string path;
     std::string base;
     std::string basePath;
-    std::vector<std::pair<std::string, PartSpec>> parts;
+    std::vector<std::pair<std::string, PartEntry>> parts;
     struct Addition {
         std::string target;  // a part path under the figure ("Body/RightArm")
         std::string path;    // of the addition in the file
-        PartSpec part;
+        PartEntry part;
     };
     std::vector<Addition> add;
 };
@@ -95,7 +95,7 @@ struct FigureCatalogue::Impl {
     std::map<std::string, Color> colors;
     bool modelsRead = false;
     std::map<std::string, Model> models;
-    std::map<std::string, FigureSpec> figures;
+    std::map<std::string, FigureEntry> figures;
     std::vector<const Use*> uses;  // every use of the file, checked once read
     bool checked = false;
 };
@@ -175,22 +175,22 @@ void ReadPieces(const JsonNode& n, std::vector<Piece>& out) {
     n.List(out, ReadPiece);
 }
 
-void ReadPart(const JsonNode& n, PartSpec& part);
+void ReadPart(const JsonNode& n, PartEntry& part);
 
-void ReadParts(const JsonNode& n, std::vector<std::pair<std::string, PartSpec>>& out) {
+void ReadParts(const JsonNode& n, std::vector<std::pair<std::string, PartEntry>>& out) {
     n.Members([&](const std::string& name, const JsonNode& value) {
         if (name.empty() || name.find('/') != std::string::npos) {
             value.Fault("is a part named " + Quoted(name) + ", must be a name without \"/\"");
             return;
         }
-        out.emplace_back(name, PartSpec{});
+        out.emplace_back(name, PartEntry{});
         ReadPart(value, out.back().second);
     });
 }
 
-void ReadPart(const JsonNode& n, PartSpec& part) {
+void ReadPart(const JsonNode& n, PartEntry& part) {
     part.path = n.Path();
-    n.Object(part, [](Fields& f, PartSpec& p) {
+    n.Object(part, [](Fields& f, PartEntry& p) {
         Vec3 v;
         if (f.Optional("at").IsPresent()) {
             engine::OptionalVec3(f, "at", v);
@@ -220,9 +220,9 @@ void ReadPart(const JsonNode& n, PartSpec& part) {
     });
 }
 
-void ReadFigure(const JsonNode& n, FigureSpec& figure) {
+void ReadFigure(const JsonNode& n, FigureEntry& figure) {
     figure.path = n.Path();
-    n.Object(figure, [](Fields& f, FigureSpec& fig) {
+    n.Object(figure, [](Fields& f, FigureEntry& fig) {
         const JsonNode base = f.Optional("base");
         base.Text(fig.base, JsonNode::TextRule::NonEmpty);
         fig.basePath = base.Path();
@@ -243,7 +243,7 @@ void CollectUses(const std::vector<Piece>& pieces, std::vector<const Use*>& out)
         if (p.use) out.push_back(&*p.use);
 }
 
-void CollectUses(const PartSpec& part, std::vector<const Use*>& out) {
+void CollectUses(const PartEntry& part, std::vector<const Use*>& out) {
     CollectUses(part.look, out);
     for (const auto& [name, child] : part.parts) CollectUses(child, out);
 }
@@ -274,14 +274,14 @@ struct WorkPart {
     }
 };
 
-// Joins what `spec` gives into `part`.
-void Apply(const PartSpec& spec, WorkPart& part) {
-    if (spec.at) part.at = *spec.at;
-    if (spec.rotation) part.rotation = *spec.rotation;
-    if (spec.scale) part.scale = *spec.scale;
-    if (spec.active) part.active = *spec.active;
-    for (const Piece& p : spec.look) part.look.push_back(&p);
-    for (const auto& [name, child] : spec.parts) {
+// Joins what `given` gives into `part`.
+void Apply(const PartEntry& given, WorkPart& part) {
+    if (given.at) part.at = *given.at;
+    if (given.rotation) part.rotation = *given.rotation;
+    if (given.scale) part.scale = *given.scale;
+    if (given.active) part.active = *given.active;
+    for (const Piece& p : given.look) part.look.push_back(&p);
+    for (const auto& [name, child] : given.parts) {
         WorkPart* into = part.Child(name);
         if (!into) {
             into = &part.children.emplace_back();
@@ -451,7 +451,7 @@ bool FigureCatalogue::Read(const SceneAssets& assets, const std::string& relativ
                     value.List(m.pieces, ReadPiece, 1);
                 });
                 f.Optional("figures").Members([&](const std::string& figure, const JsonNode& value) {
-                    FigureSpec& fig = c.figures[figure];
+                    FigureEntry& fig = c.figures[figure];
                     ReadFigure(value, fig);
                     fig.own = false;
                 });
@@ -471,8 +471,8 @@ bool FigureCatalogue::Read(const SceneAssets& assets, const std::string& relativ
             value.List(m.pieces, ReadPiece, 1);
         });
         f.Optional("figures").Members([&](const std::string& name, const JsonNode& value) {
-            FigureSpec& fig = c.figures[name];
-            fig = FigureSpec{};
+            FigureEntry& fig = c.figures[name];
+            fig = FigureEntry{};
             ReadFigure(value, fig);
         });
         for (const auto& [name, reader] : sections) reader(f[name]);
@@ -490,11 +490,11 @@ bool FigureCatalogue::Read(const SceneAssets& assets, const std::string& relativ
     return true;
 }
 
-void FigureCatalogue::ReadLook(Fields& f, LookSpec& look) {
+void FigureCatalogue::ReadLook(Fields& f, LookEntry& look) {
     const JsonNode figure = f["figure"];
     look.figurePath = figure.Path();
     if (figure.Value() && figure.Value()->is_object()) {
-        auto own = std::make_shared<FigureSpec>();
+        auto own = std::make_shared<FigureEntry>();
         ReadFigure(figure, *own);
         look.ownFigure = own;
     } else if (figure.Expect(figure.Value() && figure.Value()->is_string(), "a figure's name or a figure {\"parts\": ...}")) {
@@ -507,7 +507,7 @@ void FigureCatalogue::ReadLook(Fields& f, LookSpec& look) {
 namespace {
 // Builds a figure's parts: its base first (`depth` keeps a figure out of its own bases), then its
 // own parts, then its additions.
-bool Assemble(const FigureCatalogue::Impl& c, const FigureSpec& fig, WorkPart& root, int depth, engine::DataFaults& faults,
+bool Assemble(const FigureCatalogue::Impl& c, const FigureEntry& fig, WorkPart& root, int depth, engine::DataFaults& faults,
               const std::string& file) {
     if (depth > 16) {
         faults.Add(file, fig.path, "is its own base (through its bases' bases)");
@@ -544,12 +544,12 @@ bool Assemble(const FigureCatalogue::Impl& c, const FigureSpec& fig, WorkPart& r
 }
 }  // namespace
 
-FigurePart FigureCatalogue::Resolve(const LookSpec& look) {
+FigurePart FigureCatalogue::Resolve(const LookEntry& look) {
     const Impl& c = *impl_;
     WorkPart root;
     root.name = "Model";
     root.scale = {look.scale, look.scale, look.scale};
-    const FigureSpec* fig = look.ownFigure.get();
+    const FigureEntry* fig = look.ownFigure.get();
     if (!fig && !look.figure.empty()) {
         auto it = c.figures.find(look.figure);
         if (it == c.figures.end())
@@ -579,8 +579,8 @@ FigurePart FigureCatalogue::Resolve(const LookSpec& look) {
     return model;
 }
 
-bool FigureCatalogue::Found(const LookSpec& look) const {
-    const FigureSpec* fig = look.ownFigure.get();
+bool FigureCatalogue::Found(const LookEntry& look) const {
+    const FigureEntry* fig = look.ownFigure.get();
     if (!fig) {
         auto it = impl_->figures.find(look.figure);
         if (it == impl_->figures.end()) return false;

@@ -66,13 +66,13 @@ struct FigurePart {
     float Top() const;
 };
 
-struct FigureSpec;  // a figure as written
+struct FigureEntry;  // a figure as written
 
 // How an entry looks, as written.
-struct LookSpec {
+struct LookEntry {
     std::string path;                            // of the entry in the file ("soldiers.Archer")
     std::string figure;                          // a figure's name
-    std::shared_ptr<const FigureSpec> ownFigure;  // or a figure object of its own
+    std::shared_ptr<const FigureEntry> ownFigure;  // or a figure object of its own
     std::string figurePath;                      // of "figure" in the file
     std::map<std::string, engine::Color> colors;
     float scale = 1;
@@ -96,12 +96,12 @@ public:
               const std::map<std::string, SectionReader>& sections, std::vector<std::string>& errors);
 
     // Reads an entry's look fields ("figure", "colors", "scale") out of its fields.
-    static void ReadLook(engine::JsonNode::Fields& f, LookSpec& look);
+    static void ReadLook(engine::JsonNode::Fields& f, LookEntry& look);
     // The entry's look as parts under "Model"; faults (unknown figures, models and slots, a path of
     // "add" that leads nowhere) are added to Faults().
-    FigurePart Resolve(const LookSpec& look);
+    FigurePart Resolve(const LookEntry& look);
     // Whether the look's figure (and the figures it builds on) are in the file.
-    bool Found(const LookSpec& look) const;
+    bool Found(const LookEntry& look) const;
     // Builds a resolved look under `root` as its child "Model".
     static BuiltFigure Build(engine::Scene& scene, engine::GameObject& root, const FigurePart& model);
 

@@ -14,15 +14,15 @@ using Fields = JsonNode::Fields;
 constexpr const char* kFile = "templates/King.json";
 const std::vector<std::string> kSoundRoles = {};  // the King's fall is heard through the battle's defeat sound
 
-struct KingSpec {
-    UnitSpec unit;
+struct KingEntry {
+    UnitEntry unit;
     float healthAmount = 400, armourAmount = 50;
     bool present = false;
 };
 
 struct File {
     FigureCatalogue catalogue;
-    KingSpec king;
+    KingEntry king;
     bool read = false;
 };
 
@@ -32,7 +32,7 @@ File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
                                     {{"king", [&](const JsonNode& n) {
                                           file.king.unit.look.path = n.Path();
                                           file.king.present = n.Value() && n.Value()->is_object();
-                                          n.Object(file.king, [](Fields& f, KingSpec& k) {
+                                          n.Object(file.king, [](Fields& f, KingEntry& k) {
                                               ReadUnit(f, k.unit, kSoundRoles);
                                               f["healthAmount"].Float(k.healthAmount, NumberLimits::Above(0));
                                               f["armourAmount"].Float(k.armourAmount, NumberLimits::AtLeast(0));

@@ -23,13 +23,13 @@ struct Projectile {
     std::string name;
     game::LongRangeWeaponType type = game::LongRangeWeaponType::Arrow01;
     bool bomb = false;
-    LookSpec look;
+    LookEntry look;
     float moveSpeed = 30;
     std::vector<Trail> trails;
     std::string body, bodyPath;
     float damageRange = 3;
     engine::ParticleEmitter explosion;
-    SoundSpec sound;
+    SoundEntry sound;
 };
 
 void ReadTrail(const JsonNode& n, Trail& t) {

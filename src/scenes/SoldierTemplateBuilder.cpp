@@ -45,7 +45,7 @@ struct ColliderSettings {
     Vec3 size{1, 1, 1};
 };
 
-struct WeaponSpec {
+struct WeaponEntry {
     std::string path;
     std::optional<game::LongRangeWeaponType> type;  // ranged
     std::string launcher, launcherPath;
@@ -60,8 +60,8 @@ struct Soldier {
     std::string path;
     UnitClass unitClass = UnitClass::SoldierUnit;
     std::string classPath;
-    UnitSpec unit;
-    std::optional<WeaponSpec> weapon;
+    UnitEntry unit;
+    std::optional<WeaponEntry> weapon;
     float width = 1, length = 1, originOffset_z = 0;
     int priorityIndex = 0;
     float healthAmount = 100, armourAmount = 0;
@@ -70,9 +70,9 @@ struct Soldier {
     std::optional<ColliderSettings> collider;
 };
 
-void ReadWeapon(const JsonNode& n, WeaponSpec& w) {
+void ReadWeapon(const JsonNode& n, WeaponEntry& w) {
     w.path = n.Path();
-    n.Object(w, [](Fields& f, WeaponSpec& w) {
+    n.Object(w, [](Fields& f, WeaponEntry& w) {
         if (const JsonNode type = f.Optional("type"); type.IsPresent()) {
             game::LongRangeWeaponType t{};
             if (type.Enum(t)) w.type = t;

@@ -15,7 +15,7 @@ using Fields = JsonNode::Fields;
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
-void ReadSound(const JsonNode& n, SoundSpec& out) {
+void ReadSound(const JsonNode& n, SoundEntry& out) {
     if (!n.IsPresent()) return;
     if (n.Value()->is_string()) {
         n.Text(out.clip, JsonNode::TextRule::NonEmpty);
@@ -23,7 +23,7 @@ void ReadSound(const JsonNode& n, SoundSpec& out) {
         return;
     }
     if (!n.Expect(n.Value()->is_object(), "a clip's name or a sound {\"clip\": ...}")) return;
-    n.Object(out, [](Fields& f, SoundSpec& s) {
+    n.Object(out, [](Fields& f, SoundEntry& s) {
         const JsonNode clip = f["clip"];
         clip.Text(s.clip, JsonNode::TextRule::NonEmpty);
         s.path = clip.Path();
@@ -33,8 +33,8 @@ void ReadSound(const JsonNode& n, SoundSpec& out) {
     });
 }
 
-void ReadBars(const JsonNode& n, BarsSpec& out) {
-    n.Object(out, [](Fields& f, BarsSpec& b) {
+void ReadBars(const JsonNode& n, BarsEntry& out) {
+    n.Object(out, [](Fields& f, BarsEntry& b) {
         if (const JsonNode h = f.Optional("height"); h.IsPresent()) {
             float height = 0;
             if (h.Float(height, NumberLimits::Above(0))) b.height = height;
@@ -71,14 +71,14 @@ void ReadParticles(const JsonNode& n, engine::ParticleEmitter& e) {
     });
 }
 
-void ReadAnimator(const JsonNode& n, AnimatorSpec& out) {
+void ReadAnimator(const JsonNode& n, AnimatorEntry& out) {
     out.path = n.Path();
     if (n.Value() && n.Value()->is_string()) {
         n.Text(out.controller, JsonNode::TextRule::NonEmpty);
         return;
     }
     if (!n.Expect(n.Value() && n.Value()->is_object(), "a controller file or {\"object\": ..., \"controller\": ...}")) return;
-    n.Object(out, [](Fields& f, AnimatorSpec& a) {
+    n.Object(out, [](Fields& f, AnimatorEntry& a) {
         const JsonNode controller = f["controller"];
         controller.Text(a.controller, JsonNode::TextRule::NonEmpty);
         a.path = controller.Path();
@@ -86,9 +86,9 @@ void ReadAnimator(const JsonNode& n, AnimatorSpec& out) {
     });
 }
 
-void ReadUnit(Fields& f, UnitSpec& u, const std::vector<std::string>& roles, bool overriding) {
+void ReadUnit(Fields& f, UnitEntry& u, const std::vector<std::string>& roles, bool overriding) {
     if (!overriding || f.Optional("figure").IsPresent()) {
-        LookSpec look;
+        LookEntry look;
         look.path = u.look.path;
         look.colors = u.look.colors;
         look.scale = u.look.scale;
@@ -108,38 +108,38 @@ void ReadUnit(Fields& f, UnitSpec& u, const std::vector<std::string>& roles, boo
     if (const JsonNode a = overriding ? f.Optional("animator") : f["animator"]; a.IsPresent()) ReadAnimator(a, u.animator.emplace());
     if (const JsonNode list = f.Optional("animators"); list.IsPresent()) {
         u.animators.clear();
-        list.List(u.animators, [](const JsonNode& n, AnimatorSpec& a) {
+        list.List(u.animators, [](const JsonNode& n, AnimatorEntry& a) {
             ReadAnimator(n, a);
             if (a.object.empty() && n.Value() && n.Value()->is_object())
                 n.Member("object").WithPath(n.Path() + ".object").Expect(false, "the path of the animator's part");
         });
     }
     ReadBars(f.Optional("bars"), u.bars);
-    f.Optional("sounds").Object(u.sounds, [&](Fields& sf, std::map<std::string, SoundSpec>& sounds) {
+    f.Optional("sounds").Object(u.sounds, [&](Fields& sf, std::map<std::string, SoundEntry>& sounds) {
         for (const std::string& role : roles)
             if (const JsonNode s = sf.Optional(role); s.IsPresent()) {
-                SoundSpec spec;
-                ReadSound(s, spec);
-                sounds[role] = spec;
+                SoundEntry given;
+                ReadSound(s, given);
+                sounds[role] = given;
             }
     });
 }
 
 TemplateKit::Unit TemplateKit::BuildUnit(engine::Scene& scene, engine::GameObject& root, FigureCatalogue& catalogue,
-                                         const UnitSpec& spec, const std::string& label, std::vector<std::string>& errors) {
+                                         const UnitEntry& given, const std::string& label, std::vector<std::string>& errors) {
     Unit u;
-    const FigurePart model = catalogue.Resolve(spec.look);
-    u.lookFound = catalogue.Found(spec.look);
+    const FigurePart model = catalogue.Resolve(given.look);
+    u.lookFound = catalogue.Found(given.look);
     catalogue.Report(errors);
     u.figure = FigureCatalogue::Build(scene, root, model);
-    u.bars = AddBars(scene, root, spec.bars, u.figure.top);
+    u.bars = AddBars(scene, root, given.bars, u.figure.top);
     auto& flash = root.AddComponent<game::HitFlash>();
     for (engine::MeshRenderer* r : u.figure.bodyRenderers) flash.meshes.emplace_back(*r);
     u.hitFlash = &flash;
-    if (spec.animator) u.animator = AddAnimator(root, *spec.animator, catalogue.File(), spec.look.path, errors, u.lookFound);
-    for (const AnimatorSpec& a : spec.animators)
-        u.animators.push_back(AddAnimator(root, a, catalogue.File(), spec.look.path, errors, u.lookFound));
-    for (const auto& [role, sound] : spec.sounds) {
+    if (given.animator) u.animator = AddAnimator(root, *given.animator, catalogue.File(), given.look.path, errors, u.lookFound);
+    for (const AnimatorEntry& a : given.animators)
+        u.animators.push_back(AddAnimator(root, a, catalogue.File(), given.look.path, errors, u.lookFound));
+    for (const auto& [role, sound] : given.sounds) {
         std::string name = role;
         if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         u.sounds[role] = AddSound(scene, root, name + "Sound", sound, label + "." + role, catalogue.File(), errors);
@@ -147,10 +147,10 @@ TemplateKit::Unit TemplateKit::BuildUnit(engine::Scene& scene, engine::GameObjec
     return u;
 }
 
-std::shared_ptr<const engine::AnimatorController> TemplateKit::Controller(const AnimatorSpec& spec,
+std::shared_ptr<const engine::AnimatorController> TemplateKit::Controller(const AnimatorEntry& given,
                                                                           std::vector<std::string>& errors) {
-    if (spec.controller.empty()) return nullptr;
-    const std::string path = assets_.DocumentPath("templates/" + spec.controller);
+    if (given.controller.empty()) return nullptr;
+    const std::string path = assets_.DocumentPath("templates/" + given.controller);
     if (auto it = controllers_.find(path); it != controllers_.end()) return it->second;
     std::vector<std::string> faults;
     auto controller = engine::AnimatorController::LoadFile(path, faults);
@@ -161,25 +161,25 @@ std::shared_ptr<const engine::AnimatorController> TemplateKit::Controller(const 
     return controller;
 }
 
-engine::Animator* TemplateKit::AddAnimator(engine::GameObject& root, const AnimatorSpec& spec, const std::string& file,
+engine::Animator* TemplateKit::AddAnimator(engine::GameObject& root, const AnimatorEntry& given, const std::string& file,
                                            const std::string& entry, std::vector<std::string>& errors, bool checkParts) {
     engine::GameObject* object = &root;
-    if (!spec.object.empty()) {
-        object = root.Find(spec.object);
+    if (!given.object.empty()) {
+        object = root.Find(given.object);
         if (!object) {
             if (!checkParts) return nullptr;
-            errors.push_back(file + ": " + entry + ".object: is " + Quoted(spec.object) +
+            errors.push_back(file + ": " + entry + ".object: is " + Quoted(given.object) +
                              ", which is not a part of the template");
             return nullptr;
         }
     }
-    auto controller = Controller(spec, errors);
+    auto controller = Controller(given, errors);
     if (!controller) return nullptr;
     std::vector<std::string> missing;
     if (checkParts && !controller->CheckParts(*object, missing)) {
         std::string list;
         for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + Quoted(m);
-        errors.push_back(file + ": " + spec.path + ": the controller " + Quoted(spec.controller) +
+        errors.push_back(file + ": " + given.path + ": the controller " + Quoted(given.controller) +
                          " poses parts the template does not have: " + list);
     }
     auto& animator = object->AddComponent<engine::Animator>();
@@ -187,7 +187,7 @@ engine::Animator* TemplateKit::AddAnimator(engine::GameObject& root, const Anima
     return &animator;
 }
 
-bool TemplateKit::CheckClip(const SoundSpec& sound, const std::string& file, std::vector<std::string>& errors) {
+bool TemplateKit::CheckClip(const SoundEntry& sound, const std::string& file, std::vector<std::string>& errors) {
     if (!clips_) {
         clips_.emplace();
         std::string error;
@@ -203,7 +203,7 @@ bool TemplateKit::CheckClip(const SoundSpec& sound, const std::string& file, std
 }
 
 engine::AudioSource* TemplateKit::AddSound(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                           const SoundSpec& sound, const std::string& label, const std::string& file,
+                                           const SoundEntry& sound, const std::string& label, const std::string& file,
                                            std::vector<std::string>& errors) {
     if (sound.clip.empty()) return nullptr;
     CheckClip(sound, file, errors);
@@ -216,23 +216,23 @@ engine::AudioSource* TemplateKit::AddSound(engine::Scene& scene, engine::GameObj
     return &source;
 }
 
-TemplateKit::Bars TemplateKit::AddBars(engine::Scene& scene, engine::GameObject& root, const BarsSpec& spec, float top) {
-    const float height = spec.height ? *spec.height : top + 0.35f;
+TemplateKit::Bars TemplateKit::AddBars(engine::Scene& scene, engine::GameObject& root, const BarsEntry& given, float top) {
+    const float height = given.height ? *given.height : top + 0.35f;
     Bars bars;
     auto make = [&](const char* name, float y, engine::Color color) {
         engine::GameObject& o = scene.CreateObject(name, &root);
         o.transform().SetLocalPosition({0, y, 0});
         auto& bar = o.AddComponent<engine::BillboardBar>();
         bar.offset = {0, 0, 0};
-        bar.size = {spec.width, spec.thickness};
+        bar.size = {given.width, given.thickness};
         bar.fillColor = color;
-        bar.borderWidth = spec.thickness * 0.18f;
+        bar.borderWidth = given.thickness * 0.18f;
         auto& health = o.AddComponent<game::HealthBar>();
         health.bar = &bar;
         return &health;
     };
-    bars.health = make("HealthBar", height, spec.healthColor);
-    bars.armour = make("ArmourBar", height + spec.thickness + spec.gap, spec.armourColor);
+    bars.health = make("HealthBar", height, given.healthColor);
+    bars.armour = make("ArmourBar", height + given.thickness + given.gap, given.armourColor);
     return bars;
 }
 

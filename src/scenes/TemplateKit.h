@@ -35,7 +35,7 @@
 
 namespace scenes {
 
-struct SoundSpec {
+struct SoundEntry {
     std::string clip;
     std::string path;  // in the file, for faults
     float volume = 0.7f;
@@ -43,7 +43,7 @@ struct SoundSpec {
     bool loop = false;
 };
 
-struct BarsSpec {
+struct BarsEntry {
     std::optional<float> height;
     float width = 1.1f;
     float thickness = 0.16f;
@@ -52,11 +52,11 @@ struct BarsSpec {
     engine::Color armourColor{0.55f, 0.66f, 0.8f, 1};
 };
 
-struct ParticleSpec {
+struct ParticleEntry {
     engine::ParticleEmitter emitter;  // its configured values
 };
 
-struct AnimatorSpec {
+struct AnimatorEntry {
     std::string object;      // the animator's object, a path under the root ("" for the root)
     std::string controller;  // relative to assets/templates/
     std::string path;        // of the controller's name in the file
@@ -64,22 +64,22 @@ struct AnimatorSpec {
 
 // The fields every unit shares: its look, its root animator and further animators on its parts,
 // its bars and its sounds (by role: "attack", "damage", ...).
-struct UnitSpec {
-    LookSpec look;
-    std::optional<AnimatorSpec> animator;
-    std::vector<AnimatorSpec> animators;
-    BarsSpec bars;
-    std::map<std::string, SoundSpec> sounds;
+struct UnitEntry {
+    LookEntry look;
+    std::optional<AnimatorEntry> animator;
+    std::vector<AnimatorEntry> animators;
+    BarsEntry bars;
+    std::map<std::string, SoundEntry> sounds;
 };
 
 // Reading the shared fields of an entry.
-void ReadSound(const engine::JsonNode& n, SoundSpec& out);
-void ReadBars(const engine::JsonNode& n, BarsSpec& out);
+void ReadSound(const engine::JsonNode& n, SoundEntry& out);
+void ReadBars(const engine::JsonNode& n, BarsEntry& out);
 void ReadParticles(const engine::JsonNode& n, engine::ParticleEmitter& out);
-void ReadAnimator(const engine::JsonNode& n, AnimatorSpec& out);
+void ReadAnimator(const engine::JsonNode& n, AnimatorEntry& out);
 // The unit fields of an entry; `roles` are the sounds it may have. With `overriding`, every field
 // may be left out and what is given replaces what `out` has (a monster's size over its family).
-void ReadUnit(engine::JsonNode::Fields& f, UnitSpec& out, const std::vector<std::string>& roles, bool overriding = false);
+void ReadUnit(engine::JsonNode::Fields& f, UnitEntry& out, const std::vector<std::string>& roles, bool overriding = false);
 
 // Shared by the builders of one scene (or one check): every controller file is loaded once, every
 // sound's clip is checked against the recipes.
@@ -87,17 +87,17 @@ class TemplateKit {
 public:
     explicit TemplateKit(const SceneAssets& assets) : assets_(assets) {}
 
-    // The controller of `spec`, or null with its faults (naming the controller's file) in `faults`.
-    std::shared_ptr<const engine::AnimatorController> Controller(const AnimatorSpec& spec, std::vector<std::string>& errors);
-    // Adds an Animator playing `spec`'s controller to the object `spec` names under `root`, and
+    // The controller of `given`, or null with its faults (naming the controller's file) in `faults`.
+    std::shared_ptr<const engine::AnimatorController> Controller(const AnimatorEntry& given, std::vector<std::string>& errors);
+    // Adds an Animator playing `given`'s controller to the object `given` names under `root`, and
     // reports every part the controller poses that the template lacks; null when it cannot.
-    engine::Animator* AddAnimator(engine::GameObject& root, const AnimatorSpec& spec, const std::string& file,
+    engine::Animator* AddAnimator(engine::GameObject& root, const AnimatorEntry& given, const std::string& file,
                                   const std::string& entry, std::vector<std::string>& errors, bool checkParts = true);
     // Whether a clip of audio/clips.json has this name; a fault names the entry's field otherwise.
-    bool CheckClip(const SoundSpec& sound, const std::string& file, std::vector<std::string>& errors);
+    bool CheckClip(const SoundEntry& sound, const std::string& file, std::vector<std::string>& errors);
     // A child of `parent` named `name` with a sound source playing `sound`'s clip.
     engine::AudioSource* AddSound(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                  const SoundSpec& sound, const std::string& label, const std::string& file,
+                                  const SoundEntry& sound, const std::string& label, const std::string& file,
                                   std::vector<std::string>& errors);
     // The "HealthBar" and "ArmourBar" children of `root`, floating at the bars' height (or just
     // over `top`).
@@ -116,9 +116,9 @@ public:
         std::vector<engine::Animator*> animators;  // in the order of "animators"
         std::map<std::string, engine::AudioSource*> sounds;
     };
-    Unit BuildUnit(engine::Scene& scene, engine::GameObject& root, FigureCatalogue& catalogue, const UnitSpec& spec,
+    Unit BuildUnit(engine::Scene& scene, engine::GameObject& root, FigureCatalogue& catalogue, const UnitEntry& given,
                    const std::string& label, std::vector<std::string>& errors);
-    static Bars AddBars(engine::Scene& scene, engine::GameObject& root, const BarsSpec& spec, float top);
+    static Bars AddBars(engine::Scene& scene, engine::GameObject& root, const BarsEntry& given, float top);
     // A child of `parent` named `name` with a particle emitter of `look`'s values.
     static engine::ParticleEmitter& AddParticles(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                                  const engine::ParticleEmitter& look, engine::Vec3 at = {});
