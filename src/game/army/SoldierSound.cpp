@@ -1,8 +1,7 @@
 #include "game/army/SoldierSound.h"
 
 #include "engine/scene/CloneMap.h"
-#include "game/battle/GameManager.h"
-#include "game/settings/OptionsManager.h"
+#include "game/settings/SoundFx.h"
 
 namespace game {
 
@@ -28,22 +27,17 @@ void SoldierSound::RemapReferences(const engine::CloneMap& map) {
     map.Remap(deathSound);
 }
 
-bool SoldierSound::SoundFxOn() const {
-    OptionsManager* options = gameManager ? gameManager->GetOptionsManager() : nullptr;
-    return !options || options->IsSoundFxEnabled();
-}
-
 void SoldierSound::PlayAttackSound() {
-    if (attackSound && SoundFxOn()) attackSound->Play();
+    soundfx::Play(attackSound, gameManager);
 }
 void SoldierSound::PlayDamagedSound() {
-    if (damageSound && SoundFxOn()) damageSound->Play();
+    soundfx::Play(damageSound, gameManager);
 }
 void SoldierSound::PlayMovingSound() {
-    if (movingSound && SoundFxOn()) movingSound->Play();
+    soundfx::Play(movingSound, gameManager);
 }
 void SoldierSound::PlayDeathSound() {
-    if (deathSound && SoundFxOn()) deathSound->Play();
+    soundfx::Play(deathSound, gameManager);
 }
 void SoldierSound::StopMovingSound() {
     if (movingSound) movingSound->Stop();

@@ -33,7 +33,6 @@ public:
 
 private:
     void BindEvents();
-    bool SoundFxOn() const;
 };
 
 }  // namespace game

@@ -4,8 +4,7 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/CloneMap.h"
 #include "game/battle/GameManager.h"
-#include "game/combat/ObjectPool.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/Projectile.h"
 #include "game/enemies/EnemyManager.h"
 
 namespace game {
@@ -39,18 +38,11 @@ void Arrow::InitializeProjectile(float damage, float life, engine::Vec3 target, 
     type = kind;
     isPermanent = permanent;
     transform().SetPosition(source);
-    SetTrail(trailIndex);
+    projectile::SetTrail(trails, trailIndex);
     inFlight_ = true;
     Invoke("LifeEnded", lifeDuration);
     InvokeRepeating("Interact", kCheckInterval, kCheckInterval);
     isInit = true;
-}
-
-void Arrow::SetTrail(int trailIndex) {
-    for (auto& t : trails)
-        if (t) t->SetActive(false);
-    if (trailIndex >= 0 && trailIndex < static_cast<int>(trails.size()) && trails[static_cast<size_t>(trailIndex)])
-        trails[static_cast<size_t>(trailIndex)]->SetActive(true);
 }
 
 void Arrow::Launch() {
@@ -100,10 +92,7 @@ void Arrow::ReturnToPool() {
     runtime().tweens().Kill(gameObject());
     isInit = false;
     isLaunched = false;
-    GameManager* hub = GameManager::Instance;
-    PoolManager* pools = hub ? hub->GetPoolManager() : nullptr;
-    if (ObjectPool* pool = pools ? pools->GetProjectilePool(type) : nullptr) pool->DeSpawn(gameObject());
-    else gameObject().SetActive(false);
+    projectile::ReturnToPool(gameObject(), type);
 }
 
 }  // namespace game

@@ -45,7 +45,6 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void SetTrail(int trailIndex);
     void MoveFunc();
     void Interact();
     void LifeEnded();

@@ -4,10 +4,9 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/CloneMap.h"
 #include "game/battle/GameManager.h"
-#include "game/combat/ObjectPool.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/Projectile.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/settings/OptionsManager.h"
+#include "game/settings/SoundFx.h"
 
 namespace game {
 
@@ -27,15 +26,8 @@ void Bomb::InitializeProjectile(float damage, float life, engine::Vec3 target, e
     lifeDuration = life;
     targetPosition = target;
     transform().SetPosition(source);
-    SetTrail(trailIndex);
+    projectile::SetTrail(trails, trailIndex);
     if (body) body->SetActive(true);
-}
-
-void Bomb::SetTrail(int trailIndex) {
-    for (auto& t : trails)
-        if (t) t->SetActive(false);
-    if (trailIndex >= 0 && trailIndex < static_cast<int>(trails.size()) && trails[static_cast<size_t>(trailIndex)])
-        trails[static_cast<size_t>(trailIndex)]->SetActive(true);
 }
 
 void Bomb::Launch() {
@@ -57,16 +49,13 @@ void Bomb::Interact() {
 }
 
 void Bomb::Explode() {
-    for (auto& t : trails)
-        if (t) t->SetActive(false);
+    projectile::SetTrail(trails, -1);
     if (body) body->SetActive(false);
     if (explosionEffect) {
         explosionEffect->gameObject().SetActive(true);
         explosionEffect->Play();
     }
-    GameManager* hub = gameManager ? gameManager : GameManager::Instance;
-    OptionsManager* options = hub ? hub->GetOptionsManager() : nullptr;
-    if (bombSound && (!options || options->IsSoundFxEnabled())) bombSound->Play();
+    soundfx::Play(bombSound, gameManager ? gameManager : GameManager::Instance);
     StartSequence(DespawnSequence());
 }
 
@@ -77,10 +66,7 @@ engine::Sequence Bomb::DespawnSequence() {
         explosionEffect->Stop();
         explosionEffect->gameObject().SetActive(false);
     }
-    GameManager* hub = gameManager ? gameManager : GameManager::Instance;
-    PoolManager* pools = hub ? hub->GetPoolManager() : nullptr;
-    if (ObjectPool* pool = pools ? pools->GetProjectilePool(type) : nullptr) pool->DeSpawn(gameObject());
-    else gameObject().SetActive(false);
+    projectile::ReturnToPool(gameObject(), type, gameManager);
 }
 
 }  // namespace game

@@ -49,7 +49,6 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void SetTrail(int trailIndex);
     void Interact();
     engine::Sequence DespawnSequence();
 };

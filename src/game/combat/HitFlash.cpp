@@ -13,9 +13,9 @@ void HitFlash::Flash() {
     if (!IsActiveAndEnabled()) return;
     auto& tweens = runtime().tweens();
     tweens.Kill(*this);
-    const auto targets = meshes;
-    tweens.Float(*this, strength, 0.0f, duration, [targets](float a) {
-        for (const auto& m : targets)
+    // The tween is this component's own: it ends with it.
+    tweens.Float(*this, strength, 0.0f, duration, [this](float a) {
+        for (const auto& m : meshes)
             if (m) m->overlay.a = a;
     });
 }

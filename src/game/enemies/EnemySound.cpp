@@ -1,8 +1,7 @@
 #include "game/enemies/EnemySound.h"
 
 #include "engine/scene/CloneMap.h"
-#include "game/battle/GameManager.h"
-#include "game/settings/OptionsManager.h"
+#include "game/settings/SoundFx.h"
 
 namespace game {
 
@@ -25,19 +24,14 @@ void EnemySound::RemapReferences(const engine::CloneMap& map) {
     map.Remap(movingSound);
 }
 
-bool EnemySound::SoundFxOn() const {
-    OptionsManager* options = gameManager ? gameManager->GetOptionsManager() : nullptr;
-    return !options || options->IsSoundFxEnabled();
-}
-
 void EnemySound::PlayDamagedSound() {
-    if (damageSound && SoundFxOn()) damageSound->Play();
+    soundfx::Play(damageSound, gameManager);
 }
 void EnemySound::PlayAttackSound() {
-    if (attackSound && SoundFxOn()) attackSound->Play();
+    soundfx::Play(attackSound, gameManager);
 }
 void EnemySound::PlayMovingSound() {
-    if (movingSound && SoundFxOn()) movingSound->Play();
+    soundfx::Play(movingSound, gameManager);
 }
 void EnemySound::StopMovingSound() {
     if (movingSound) movingSound->Stop();

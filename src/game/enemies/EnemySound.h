@@ -31,7 +31,6 @@ public:
 
 private:
     void BindEvents();
-    bool SoundFxOn() const;
 };
 
 }  // namespace game

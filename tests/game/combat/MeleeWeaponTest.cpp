@@ -94,12 +94,8 @@ TEST(MeleeWeaponTest, ABossBlowHitsEverySoldierInRangeByTheFullDamage) {
         FightFixture f;
         std::vector<game::SoldierUnit*> soldiers;
         for (Vec3 at : c.soldiers) soldiers.push_back(&f.Recruit(FightFixture::kSwordsman, at));
-        f.waves->waves[0].hasBossBeforeThisWave = true;
-        f.StartFight();
-        f.Frames(2);
-        game::Enemy_Boss* boss = f.Boss();
+        game::Enemy_Boss* boss = f.SpawnBoss({0, 0, 10});
         ASSERT_NE(boss, nullptr);
-        boss->SetPosition({0, 0, 10});
         boss->enemyAttack->Attack();
         for (size_t i = 0; i < soldiers.size(); ++i) {
             SCOPED_TRACE(i);

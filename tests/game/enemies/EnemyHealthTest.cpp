@@ -140,12 +140,8 @@ TEST(EnemyHealthTest, AMonsterIsWholeAgainWhenItGoesBackToItsPoolAndComesBackSo)
 
 TEST(EnemyHealthTest, ABossGetsNoDeathEffect) {
     FightFixture f;
-    f.waves->waves[0].hasBossBeforeThisWave = true;
-    f.StartFight();
-    f.Frames(2);
-    game::Enemy_Boss* boss = f.Boss();
+    game::Enemy_Boss* boss = f.SpawnBoss({0, 0, 10});
     ASSERT_NE(boss, nullptr);
-    boss->SetPosition({0, 0, 10});
     boss->DecreaseHealth(1000, game::DeathType::BURN);
     EXPECT_TRUE(boss->enemyHealth->isDead);
     EXPECT_EQ(FightFixture::Tint(*boss), (engine::Color{1, 1, 1, 1}));

@@ -153,6 +153,15 @@ struct FightFixture : EngineFixture {
             if (auto* m = dynamic_cast<game::Enemy_Monster*>(e)) out.push_back(m);
         return out;
     }
+    // The first wave made a boss wave and its fight started: the boss, put at `at` (null if none came).
+    game::Enemy_Boss* SpawnBoss(engine::Vec3 at) {
+        waves->waves[0].hasBossBeforeThisWave = true;
+        StartFight();
+        Frames(2);
+        game::Enemy_Boss* boss = Boss();
+        if (boss) boss->SetPosition(at);
+        return boss;
+    }
     game::Enemy_Boss* Boss() const {
         for (game::I_Enemy* e : spawner->GetSpawnedEnemyList())
             if (auto* b = dynamic_cast<game::Enemy_Boss*>(e)) return b;
