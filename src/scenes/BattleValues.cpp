@@ -95,6 +95,10 @@ bool BattleValues::Read(const SceneAssets& assets, std::vector<std::string>& err
             });
             ReadPose(c, "puzzle", v.puzzleCamera);
             ReadPose(c, "battle", v.battleCamera);
+            c.Optional("shake").Object(v, [](Fields& k, BattleValues& v) {
+                k.Optional("duration").Float(v.shakeDuration, kDuration);
+                k.Optional("amplitude").Float(v.shakeAmplitude, NumberLimits::AtLeast(0));
+            });
         });
         f["world"].Each([](const JsonNode&) {});  // read into objects by the builder
         f["king"].Object(v, [](Fields& k, BattleValues& v) {

@@ -66,6 +66,9 @@ struct BattleValues {
     engine::Color background{0.75f, 0.88f, 1, 1};
     float blendDuration = 0.5f;
     CameraPose puzzleCamera, battleCamera;
+    // The battle camera's shake at the boss's arrival.
+    float shakeDuration = 0.5f;
+    float shakeAmplitude = 1;
     engine::Vec3 kingPosition;
     // Where enemies enter the field, and how many of each kind wait in the pools.
     int spawnPoint_Z = 40;

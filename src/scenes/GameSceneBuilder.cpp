@@ -1,13 +1,14 @@
 // The battle scene: the battlefield (cameras, scenery, the formation's army and the King), the
 // templates and pools of what comes and goes (soldiers, monsters, the level's boss, projectiles,
-// dice, world cards), the enemies' spawner, the puzzle panel built
-// from its layout (card places, dice slots, tray, special slot, buttons), and the battle managers
-// wired to the hub. Objects are made in the order their creation must run: the army manager before
+// dice, world cards), the enemies' spawner, the puzzle panel built from its layout (card places,
+// dice slots, tray, special slot, buttons), the interface over the field (money, wave panel,
+// banners, end panel, options), and the battle managers wired to the hub. Objects are made in the order their creation must run: the army manager before
 // the hub, the hub last.
 #include <map>
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/EnumNames.h"
@@ -19,18 +20,22 @@
 #include "game/army/King.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/army/SoldierCreator.h"
+#include "game/battle/CameraShakeEffect.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/LevelManager.h"
 #include "game/battle/UI_Manager.h"
 #include "game/battle/WarManager.h"
 #include "game/battle/WaveManager.h"
+#include "game/battle/WaveView.h"
 #include "game/combat/ObjectPool.h"
 #include "game/combat/PoolManager.h"
 #include "game/config/GameConfig.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/meta/MoneyManager.h"
+#include "game/flow/BattleManager.h"
 #include "game/persistence/ArmySaver.h"
+#include "game/persistence/DiceStoreSaver.h"
 #include "game/puzzle/Card.h"
 #include "game/puzzle/CardDiceSlot.h"
 #include "game/puzzle/CardManager.h"
@@ -45,7 +50,9 @@
 #include "game/puzzle/WorldCard.h"
 #include "game/settings/OptionsManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "scenes/BattleHudBuilder.h"
 #include "scenes/BattleValues.h"
+#include "scenes/MoneyPanelBuilder.h"
 #include "scenes/OptionsPanelBuilder.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
@@ -302,10 +309,18 @@ struct Builder {
     void Build() {
         std::string error;
         if (!values.Read(assets, errors)) return;
+        // The battle state carried between scenes: the main menu's, or this one when the battle is
+        // the first scene (a copy where one exists removes itself).
+        scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
         BuildLayout(scene, assets, errors);
         World();
         auto& puzzleCamera = VirtualCam("PuzzleCamera", values.puzzleCamera, game::PuzzlePanelManager::kLivePriority);
         auto& battleCamera = VirtualCam("BattleCamera", values.battleCamera, game::PuzzlePanelManager::kStandbyPriority);
+        battleCamera.gameObject().AddComponent<engine::CameraNoise>();
+        auto& shake = battleCamera.gameObject().AddComponent<game::CameraShakeEffect>();
+        shake.virtualCamera = &battleCamera;
+        shake.shakeDuration = values.shakeDuration;
+        shake.shakeAmplitude = values.shakeAmplitude;
 
         const TemplateSet set = Templates();
         GameObject& templates = *set.holder;
@@ -362,7 +377,10 @@ struct Builder {
         dice.rollButton = Get<engine::Button>(std::string(kPanel) + "/RollButton", "button");
         dice.endTurnButton = Get<engine::Button>(std::string(kPanel) + "/EndTurnButton", "button");
         dice.specialDiceSlot = Special();
-        dice.diceStore = &scene.CreateObject("DiceStore").AddComponent<game::DiceStore>();
+        auto& storeObject = scene.CreateObject("DiceStore");
+        auto& store = storeObject.AddComponent<game::DiceStore>();
+        store.diceStoreSaver = &storeObject.AddComponent<game::DiceStoreSaver>();
+        dice.diceStore = &store;
         Tray(dice);
 
         auto& cardObject = scene.CreateObject("CardManager");
@@ -400,10 +418,14 @@ struct Builder {
             auto it = bosses.find(name);
             return it == bosses.end() ? nullptr : it->second;
         };
-        auto& ui = managers.AddComponent<game::UI_Manager>();
         auto& war = managers.AddComponent<game::WarManager>();
-        auto& money = managers.AddComponent<game::MoneyManager>();
         auto& tutorial = managers.AddComponent<game::TutorialManager>();
+        // The interface over the field, drawn in this order: money, wave panel and banners, end
+        // panel, then the options.
+        auto& money = BuildMoneyPanel(scene, assets, errors);
+        const BattleHud hud = BuildBattleHud(scene, managers, assets, &shake, errors);
+        auto& ui = *hud.ui;
+        waves.waveView = hud.waveView;
         game::OptionsManager* options = BuildOptionsPanel(scene, assets, errors);
 
         auto& hub = scene.CreateObject("GameManager").AddComponent<game::GameManager>();

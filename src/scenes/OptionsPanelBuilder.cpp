@@ -1,55 +1,19 @@
 #include "scenes/OptionsPanelBuilder.h"
 
-#include "engine/scene/Layout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/settings/MainMenuMusic.h"
 #include "game/settings/OptionsManager.h"
 #include "game/settings/OptionsView.h"
-#include "scenes/SceneAssets.h"
-#include "scenes/SceneBuilders.h"
+#include "scenes/PanelLayout.h"
 
 namespace scenes {
-namespace {
-constexpr const char* kLayoutFile = "scenes/OptionsPanel.json";
-constexpr const char* kCanvas = "Canvas";
-
-// Finds what the panel needs by path under the canvas; a missing element or component is a fault
-// naming the layout file and the path.
-struct Finder {
-    engine::GameObject& canvas;
-    std::string where;
-    std::vector<std::string>& errors;
-
-    engine::GameObject* Object(const std::string& path) {
-        engine::GameObject* o = canvas.Find(path);
-        if (!o) errors.push_back(where + ": " + path + ": is missing");
-        return o;
-    }
-    template <class T>
-    T* Get(const std::string& path, const char* what) {
-        engine::GameObject* o = Object(path);
-        if (!o) return nullptr;
-        T* c = o->GetComponent<T>();
-        if (!c) errors.push_back(where + ": " + path + ": needs " + what);
-        return c;
-    }
-};
-}  // namespace
 
 game::OptionsManager* BuildOptionsPanel(engine::Scene& scene, const SceneAssets& assets,
                                         std::vector<std::string>& errors) {
-    engine::GameObject* canvas = Require(scene, assets, kCanvas, errors);
-    std::string error;
-    const nlohmann::json* layout = assets.Document(kLayoutFile, error);
-    if (!layout) errors.push_back(error);
-    if (!canvas || !layout) return nullptr;
-    std::string where = assets.DocumentPath(kLayoutFile);
-    if (!layout->contains("elements") || !(*layout)["elements"].is_array()) {
-        errors.push_back(where + ": elements: must be a list");
-        return nullptr;
-    }
-    for (const auto& e : (*layout)["elements"]) engine::Layout::Build(scene, canvas, e, where, errors);
+    PanelLayout find(scene, assets, "scenes/OptionsPanel.json", errors);
+    if (!find.Built()) return nullptr;
 
-    Finder find{*canvas, where, errors};
     auto& viewObject = scene.CreateObject("OptionsView");
     auto& view = viewObject.AddComponent<game::OptionsView>();
     view.optionsPanel = find.Object("OptionsPanel");

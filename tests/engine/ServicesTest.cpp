@@ -58,6 +58,37 @@ TEST(PreferencesTest, WritesGoThroughAtOnceAndReloadAfterARestart) {
     EXPECT_EQ(sets[1]["value"], 12.5);
 }
 
+TEST(PreferencesTest, ABatchReachesTheFileInOneWriteWhenItsOutermostScopeEnds) {
+    test::TempDataDir dir;
+    int writes = 0;
+    DataFiles files(dir.str(), nullptr);
+    files.SetOnWrite([&] { ++writes; });
+    Preferences p(files, nullptr);
+    auto stored = [&](const char* key) {
+        Preferences fresh(files, nullptr);
+        fresh.Load();
+        return fresh.GetInt(key);
+    };
+    {
+        Preferences::Batch outer(p);
+        p.SetInt("WaveCounter", 7);
+        {
+            Preferences::Batch inner(p);
+            p.SetInt("GameContinues", 1);
+        }
+        EXPECT_EQ(p.GetInt("GameContinues"), 1) << "the store itself changes at once";
+        EXPECT_EQ(writes, 0) << "an inner batch's end writes nothing";
+        EXPECT_EQ(stored("WaveCounter"), 0);
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(stored("WaveCounter"), 7);
+    EXPECT_EQ(stored("GameContinues"), 1);
+    { Preferences::Batch empty(p); }
+    EXPECT_EQ(writes, 1) << "a batch without writes writes nothing";
+    p.SetInt("WaveCounter", 0);
+    EXPECT_EQ(writes, 2) << "outside a batch every write goes through";
+}
+
 TEST(PreferencesTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
     test::TempDataDir dir;
     DataFiles files(dir.str(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/input/ScriptPlayer.h"
 #include "game/battle/GameManager.h"
+#include "game/persistence/ArmySaver.h"
 #include "support/TestPaths.h"
 
 namespace test {
@@ -27,6 +28,17 @@ BattleFixture::~BattleFixture() { game_.Stop(); }
 void BattleFixture::LoadBattle() {
     rt().LoadSceneNow("GameScene");
     Frames(1);
+}
+
+void BattleFixture::SaveCheckpoint(int waveCounter, bool bossEliminated, std::vector<game::SoldierType> army) {
+    if (army.empty()) army.push_back(game::SoldierType::Archer);
+    std::vector<std::string> lines;
+    for (game::SoldierType type : army)
+        lines.push_back(game::ArmySaver::ArmySaveData(static_cast<int>(type), {0, 0, 0}).ToJSON());
+    rt().files().ReplaceAllLines(rt().files().PersistentDataPath() + game::ArmySaver::SaveFileName, lines);
+    rt().prefs().SetInt("WaveCounter", waveCounter);
+    rt().prefs().SetInt("IsBossEliminated", bossEliminated ? 1 : 0);
+    rt().prefs().SetInt("GameContinues", 1);
 }
 
 game::GameManager& BattleFixture::hub() { return *game::GameManager::Instance; }

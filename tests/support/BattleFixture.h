@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/math/Vec.h"
+#include "game/config/SoldierType.h"
 #include "support/TempDataDir.h"
 
 namespace game {
@@ -25,6 +27,9 @@ public:
     engine::Runtime& rt() { return game_.runtime(); }
     game::GameManager& hub();
     void LoadBattle();
+    // Stores a checkpoint as the boss's death does, before LoadBattle: "GameContinues" 1, the wave
+    // keys and an army file of these soldiers (one archer when none is given).
+    void SaveCheckpoint(int waveCounter, bool bossEliminated, std::vector<game::SoldierType> army = {});
     void Frames(int n);
     void Seconds(double s);
 

@@ -8,6 +8,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/UI_Manager.h"
 #include "game/puzzle/Card.h"
 #include "game/puzzle/CardDiceSlot.h"
 #include "game/puzzle/CardManager.h"
@@ -23,6 +24,8 @@ constexpr double kAfterTap = 0.4;
 constexpr double kAfterDrop = 0.5;
 // A die used on the 5+ slot earns its dice 0.95 s later; they fly in for a moment more.
 constexpr double kAfterSpecial = 1.6;
+// A player reads the end panel a moment before pressing its button.
+constexpr double kReadEndPanel = 1.5;
 
 engine::Vec2 Centre(const engine::GameObject& o) {
     if (const engine::RectTransform* r = o.rect()) return r->WorldRect().Center();
@@ -95,6 +98,7 @@ void AutoplayBot::Decide() {
 }
 
 void AutoplayBot::DecideMenu() {
+    if (battlesFinished_ > 0) return;  // one battle a run: back at the menu, the bot is done
     engine::GameObject* play = engine::ObjectPath::Find(runtime_, "Canvas/TabBar/PlayButton");
     if (Shown(play)) {
         Tap(*play);
@@ -103,6 +107,21 @@ void AutoplayBot::DecideMenu() {
 }
 
 void AutoplayBot::DecideBattle(game::GameManager& hub) {
+    // The battle is over: the end panel's button leads back to the menu.
+    if (const game::UI_Manager* ui = hub.GetUI_Manager(); ui && Shown(ui->endPanel.Get())) {
+        if (ui->nextButton && Shown(&ui->nextButton->gameObject())) {
+            Wait(kReadEndPanel);
+            if (!endPanelSeen_) {
+                endPanelSeen_ = true;
+                return;
+            }
+            endPanelSeen_ = false;
+            ++battlesFinished_;
+            Tap(ui->nextButton->gameObject());
+            Wait(2.0);
+        }
+        return;
+    }
     game::DiceManager* dice = hub.GetDiceManager();
     game::CardManager* cards = hub.GetCardManager();
     game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();

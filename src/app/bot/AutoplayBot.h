@@ -1,7 +1,8 @@
 // The game's own player: it reads the game's state to decide and acts only through the pointer,
 // as a finger would (a press, moves over several frames, a release), in the frame's input step.
 // In the main menu it presses Play; in a battle's puzzle turn it rolls, drops dice where the
-// strategy says, and ends the turn. Strategies:
+// strategy says, and ends the turn; when the battle is over it presses the end panel's button and,
+// back at the main menu, stops (one battle a run). Strategies:
 //   good      fills the most valuable cards it can, uses the 5+ slot when a high die is spare
 //   careless  rolls and ends every turn without placing a die
 // It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
@@ -51,6 +52,8 @@ private:
     std::deque<engine::PointerInput> gesture_;  // one event a frame
     double readyAt_ = 0;
     std::string scene_;
+    bool endPanelSeen_ = false;
+    int battlesFinished_ = 0;
 };
 
 }  // namespace bot

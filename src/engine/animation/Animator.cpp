@@ -22,6 +22,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values_.clear();
     if (controller_)
         for (auto& p : controller_->Parameters()) values_.push_back(p.defaultValue);
+    Restart();
+}
+
+void Animator::Restart() {
     state_ = -1;
     previousState_.clear();
     clipTime_ = stateTime_ = 0;
@@ -71,6 +75,11 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::OnCreate() { AnimatorSystem::Of(runtime()).Register(*this); }
+
+void Animator::OnDisable() {
+    Unbind();
+    Restart();
+}
 
 void Animator::Enter(int state) {
     previousState_ = CurrentState();

@@ -20,6 +20,11 @@
 // parameter - so a quick attack still blends in over the same time, and speed 0 freezes the pose,
 // blend and all. The state entered first is taken at once, without a blend. A step allocates
 // nothing and looks up no name: the parts are bound once.
+//
+// An animator whose object is switched off (or that is disabled) puts its parts back at rest and,
+// when it runs again, starts afresh from the state its parameters choose, clip at 0, as if first
+// played; the parameters keep their values. (A banner hidden after playing plays from the start
+// the next time it is shown.)
 #pragma once
 
 #include <memory>
@@ -75,6 +80,7 @@ public:
     void Advance(float deltaTime);
 
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     struct Part {
@@ -87,6 +93,8 @@ private:
 
     void Fire(const AnimationClip& clip, double from, double to, bool fromInclusive);
     void Enter(int state);
+    // No state yet: the next step takes the state the parameters choose, as the first one.
+    void Restart();
     void RunClip(double step, bool entered);
     void Bind();
     void Unbind();

@@ -58,7 +58,20 @@ void Preferences::SetFloat(const std::string& key, float value) {
     if (trace_) trace_->Emit("pref_set", {{"key", key}, {"value", json::Float(value)}});
 }
 
+Preferences::Batch::~Batch() {
+    if (--prefs_.batchDepth_ == 0 && prefs_.held_) prefs_.Write();
+}
+
 void Preferences::Save() {
+    if (batchDepth_ > 0) {
+        held_ = true;
+        return;
+    }
+    Write();
+}
+
+void Preferences::Write() {
+    held_ = false;
     nlohmann::ordered_json j;
     j["ints"] = nlohmann::ordered_json::object();
     j["floats"] = nlohmann::ordered_json::object();

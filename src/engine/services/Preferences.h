@@ -1,6 +1,16 @@
 // The key-value preference store: 32-bit integers and floats under string keys. Every write goes
 // straight to a file in the data directory by an atomic replace, so a crash keeps every value
 // written before it. A key holds one kind of value; reads of an absent key give the default.
+//
+// Writes that must land together (a checkpoint's keys) go inside a batch: while one lives, every
+// write changes the store (and the trace) at once, but the file is replaced only when the
+// outermost batch ends, so a crash keeps all of the batch's writes or none.
+//
+//   {
+//       engine::Preferences::Batch together(prefs);
+//       prefs.SetFloat("MoneyAmount", money);
+//       prefs.SetInt("GameContinues", 1);
+//   }   // one write of the file here
 #pragma once
 
 #include <map>
@@ -27,8 +37,22 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    class Batch {
+    public:
+        explicit Batch(Preferences& prefs) : prefs_(prefs) { ++prefs_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
+
 private:
     void Save();
+    void Write();
+    int batchDepth_ = 0;
+    bool held_ = false;  // a write waits for the outermost batch's end
     DataFiles& files_;
     Trace* trace_;
     std::string path_;

@@ -31,6 +31,7 @@ void King::DecreaseHealth(float amount) {
 }
 
 void King::Die() {
+    runtime().trace().Emit("king_died");
     if (kingAnimation) kingAnimation->PlayDeathAnimation();
     StartSequence(DieSequence());
     if (gameManager) gameManager->ReportBattleFinished(false);

@@ -46,11 +46,11 @@ void PlayerArmyManager::RefreshSoldierList() {
     if (soldierCreator) soldierCreator->RefreshSoldierList();
 }
 
-void PlayerArmyManager::SaveArmy() {
-    if (!armySaver) return;
+bool PlayerArmyManager::SaveArmy() {
+    if (!armySaver) return true;
     for (I_Soldier* s : GetSoldierList())
         armySaver->SetArmyDataList(static_cast<int>(s->GetSoldierType()), s->GetPosition());
-    armySaver->SaveArmyData();
+    return armySaver->SaveArmyData();
 }
 
 void PlayerArmyManager::ClearArmy() {

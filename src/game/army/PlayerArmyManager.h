@@ -44,7 +44,8 @@ public:
     engine::Vec3 CreateSoldier(SoldierType type);
     void RemoveFromArmy(I_Soldier* soldier);
     void RefreshSoldierList();
-    void SaveArmy();
+    // Writes the army file (one line per soldier, in army order); false when it could not be written.
+    bool SaveArmy();
     void ClearArmy();
 
     void OnCavalryCanMove_Invoke() { OnCavalryCanMove.Raise(); }

@@ -4,6 +4,7 @@
 #include "engine/scene/CloneMap.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/LevelManager.h"
+#include "game/battle/SavedBattle.h"
 #include "game/battle/UI_Manager.h"
 #include "game/battle/WarManager.h"
 #include "game/battle/WaveManager.h"
@@ -36,7 +37,9 @@ void GameManager::OnCreate() {
     if (ui_manager) ui_manager->Init(this);
     if (enemyManager && levelManager)
         enemyManager->Init(levelManager->GetWaveData(), levelManager->GetEnemyBoss(), this);
+    SavedBattle::CheckBeforeArmy(*this);
     if (playerArmyManager) playerArmyManager->Init(this);
+    SavedBattle::CheckAfterArmy(*this);
     if (poolManager) {
         poolManager->Init(this);
         poolManager->EnableEnemyPools();
@@ -53,6 +56,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::ReportBattleFinished(bool isWon) {
+    runtime().trace().Emit(isWon ? "battle_won" : "battle_lost",
+                           {{"level", levelManager ? levelManager->currentLevelIndex : 0}});
     runtime().analytics().Send("level_finished", {{"level", LevelName()}, {"won", isWon}, {"score", isWon ? 1.0 : 0.0}});
 }
 

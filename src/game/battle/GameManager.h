@@ -5,7 +5,8 @@
 //
 // Creation, in this order: Instance; the screen never sleeps; the options; the audio manager
 // (menu song stopped, battle song started when theme songs are on); the haptic manager; level,
-// interface, enemies, army (a saved army is recreated here), pools (the level's monster pools
+// interface, enemies, army (a saved army is recreated here, once the saved battle is found
+// usable: see SavedBattle), pools (the level's monster pools
 // switched on), waves, dice, cards and puzzle panel; then the level-started analytics event. The
 // army manager's own creation (its formation) must come before this one.
 #pragma once

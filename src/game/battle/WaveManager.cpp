@@ -1,14 +1,23 @@
 #include "game/battle/WaveManager.h"
 
+#include <iostream>
+
 #include "engine/core/Runtime.h"
+#include "engine/scene/CloneMap.h"
+#include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/LevelManager.h"
+#include "game/battle/WaveView.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/flow/BattleManager.h"
 #include "game/meta/MoneyManager.h"
 #include "game/persistence/Global.h"
+#include "game/puzzle/DiceManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
+
+void WaveManager::RemapReferences(const engine::CloneMap& map) { map.Remap(waveView); }
 
 void WaveManager::Init(GameManager* manager) {
     gameManager = manager;
@@ -20,15 +29,21 @@ void WaveManager::Init(GameManager* manager) {
         prefs.SetInt(Global::BossEliminatedKey, 0);
         isBossEliminated = false;
     }
+    const LevelManager* level = manager ? manager->GetLevelManager() : nullptr;
+    const EnemyWaveData* waves = level ? level->GetWaveData() : nullptr;
+    if (waveView && waves) waveView->SetBossWave(waves->GetBossWaveCounter(), waves->HasBoss());
 }
 
-void WaveManager::IncrementWaveCounter(int /*totalWaveCount*/) {
+void WaveManager::IncrementWaveCounter(int totalWaveCount) {
     if (!isBossWave) ++currentWaveCounter;
+    if (waveView) waveView->SetWaveStep(currentWaveCounter, totalWaveCount, isBossWave);
 }
 
 void WaveManager::SetIsBossEliminated(bool eliminated) {
     isBossEliminated = eliminated;
-    if (eliminated) runtime().prefs().SetInt(Global::BossEliminatedKey, 1);
+    // The checkpoint has already stored it with the rest; a second write would say nothing new.
+    engine::Preferences& prefs = runtime().prefs();
+    if (eliminated && prefs.GetInt(Global::BossEliminatedKey) != 1) prefs.SetInt(Global::BossEliminatedKey, 1);
     if (gameManager && gameManager->GetTutorialManager()) gameManager->GetTutorialManager()->SaveFirstPhaseFinished_Battle();
 }
 
@@ -40,11 +55,39 @@ void WaveManager::SetWaveMoney() {
         waves->waves[static_cast<size_t>(currentWaveCounter)].rewardMoneyAmount);
 }
 
-void WaveManager::SetWavePanel(bool /*isOpened*/) {}
+void WaveManager::SetWavePanel(bool isOpened) {
+    if (waveView) waveView->SetWavePanel(isOpened);
+}
 
 void WaveManager::ResetWaveCounter() {
-    runtime().prefs().SetInt(Global::WaveCounterKey, 0);
-    runtime().prefs().SetInt(Global::BossEliminatedKey, 0);
+    engine::Preferences& prefs = runtime().prefs();
+    engine::Preferences::Batch together(prefs);
+    prefs.SetInt(Global::WaveCounterKey, 0);
+    prefs.SetInt(Global::BossEliminatedKey, 0);
+}
+
+void WaveManager::SaveWave() {
+    engine::Preferences& prefs = runtime().prefs();
+    BattleManager* battle = BattleManager::Instance;
+    if (battle && !battle->IsPreviousBattleFinished()) battle->SetGameContinue(0);
+    PlayerArmyManager* army = gameManager ? gameManager->GetPlayerArmyManager() : nullptr;
+    DiceManager* dice = gameManager ? gameManager->GetDiceManager() : nullptr;
+    const bool armySaved = !army || army->SaveArmy();
+    const bool storeSaved = !dice || dice->SaveDiceStoreSaveData();
+    if (!armySaved || !storeSaved) {
+        std::cerr << "kingsroll: the checkpoint could not be saved (" << runtime().files().LastError()
+                  << "); this battle cannot be continued after the game is closed\n";
+        runtime().trace().Emit("checkpoint_failed", {{"waveCounter", currentWaveCounter}});
+        return;
+    }
+    {
+        engine::Preferences::Batch together(prefs);
+        if (MoneyManager* money = gameManager ? gameManager->GetMoneyManager() : nullptr) money->SaveMoneyAmount();
+        prefs.SetInt(Global::WaveCounterKey, currentWaveCounter);
+        prefs.SetInt(Global::BossEliminatedKey, 1);
+        if (battle) battle->SetGameContinue(1);
+    }
+    runtime().trace().Emit("checkpoint_saved", {{"waveCounter", currentWaveCounter}});
 }
 
 }  // namespace game

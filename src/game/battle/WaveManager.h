@@ -1,17 +1,26 @@
 // Where the battle stands: the wave counter, whether this fight is the boss fight, whether the
-// boss has been eliminated, and the reward paid when a fight ends. The counter is loaded when the
-// battle scene starts (0 for a new battle) and advanced at every end of turn but the boss fight's.
-// (The wave panel and the checkpoint save join with the battle loop.)
+// boss has been eliminated, the reward paid when a fight ends, the wave panel, and the checkpoint
+// saved at the boss's death. The counter is loaded when the battle scene starts (0 for a new
+// battle) and advanced at every end of turn but the boss fight's.
+//
+// The checkpoint is written so that a kill of the process at any moment leaves either the new
+// checkpoint or none: "GameContinues" is cleared first (a checkpoint stored earlier in this battle
+// is withdrawn while the files are rewritten), then the army and dice store files are replaced, and
+// the money, the wave counter, the boss state and "GameContinues" = 1 are stored last, in one write
+// of the preference store. If a file cannot be written the checkpoint is not stored at all.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace game {
 
 class GameManager;
+class WaveView;
 
 class WaveManager : public engine::ComponentOf<WaveManager> {
 public:
+    engine::Handle<WaveView> waveView;  // configured
     int currentWaveCounter = 0;
     bool isBossWave = false;
     bool isBossEliminated = false;
@@ -25,16 +34,18 @@ public:
     bool IsLastWave(int totalWavesCount) const { return currentWaveCounter == totalWavesCount; }
     void SetIsBossWave(bool bossWave) { isBossWave = bossWave; }
     bool IsBossWave() const { return isBossWave; }
-    // Not advanced for the boss fight.
+    // Not advanced for the boss fight; the wave panel is set for the fight that has started.
     void IncrementWaveCounter(int totalWaveCount);
     void SetIsBossEliminated(bool eliminated);
     // Pays the reward of the counter's wave entry into the money shown (not yet stored).
     void SetWaveMoney();
     void SetWavePanel(bool isOpened);
+    // Stores "WaveCounter" and "IsBossEliminated" as 0; the fields stay as they are.
     void ResetWaveCounter();
-    // The checkpoint at the boss's death. (Its save joins with the battle loop; for now it saves
-    // nothing.)
-    void SaveWave() {}
+    // The checkpoint at the boss's death (see above); "checkpoint_saved" goes to the trace.
+    void SaveWave();
+
+    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

@@ -60,21 +60,26 @@ engine::Sequence Enemy_Monster::DieSequence(int count, bool finished) {
     if (HapticManager* haptics = hub->GetHapticManager()) haptics->VibratePeek();
 }
 
-// The last wave's end: the battle is won.
+// The last wave's end: the battle is won. What it stores ("MoneyAmount", "GameContinues" 0, the
+// wave keys and the tutorial's) lands in one write of the preference store, before the army and
+// dice store files are deleted: a kill in between leaves no battle to continue, never a mix.
 void Enemy_Monster::Victory() {
     GameManager* hub = Hub();
     if (!hub) return;
-    if (TutorialManager* tutorial = hub->GetTutorialManager()) tutorial->SaveSecondPhaseFinished_Battle();
-    if (UI_Manager* ui = hub->GetUI_Manager()) ui->SetVictory();
-    if (MoneyManager* money = hub->GetMoneyManager()) money->SaveMoneyAmount();
-    if (WarManager* war = hub->GetWarManager()) {
-        war->SetIsWon(true);
-        war->Invoke_OnVictory();
+    {
+        engine::Preferences::Batch together(runtime().prefs());
+        if (TutorialManager* tutorial = hub->GetTutorialManager()) tutorial->SaveSecondPhaseFinished_Battle();
+        if (UI_Manager* ui = hub->GetUI_Manager()) ui->SetVictory();
+        if (MoneyManager* money = hub->GetMoneyManager()) money->SaveMoneyAmount();
+        if (WarManager* war = hub->GetWarManager()) {
+            war->SetIsWon(true);
+            war->Invoke_OnVictory();
+        }
+        if (AudioManager* audio = hub->GetAudioManager()) audio->Play_SoundFx(SoundType::VICTORY);
+        if (HapticManager* haptics = hub->GetHapticManager()) haptics->VibratePeek();
+        if (BattleManager::Instance) BattleManager::Instance->SetIsBattleWon(true);
+        if (WaveManager* waves = hub->GetWaveManager()) waves->ResetWaveCounter();
     }
-    if (AudioManager* audio = hub->GetAudioManager()) audio->Play_SoundFx(SoundType::VICTORY);
-    if (HapticManager* haptics = hub->GetHapticManager()) haptics->VibratePeek();
-    if (BattleManager::Instance) BattleManager::Instance->SetIsBattleWon(true);
-    if (WaveManager* waves = hub->GetWaveManager()) waves->ResetWaveCounter();
     if (PlayerArmyManager* army = hub->GetPlayerArmyManager()) {
         army->ClearArmy();
         army->RefreshSoldierList();

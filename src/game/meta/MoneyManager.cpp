@@ -1,16 +1,41 @@
 #include "game/meta/MoneyManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/CloneMap.h"
+#include "game/meta/MoneyView.h"
 
 namespace game {
 
-void MoneyManager::OnFirstFrame() { moneyAmount = runtime().prefs().GetFloat(MoneyAmountKey); }
+void MoneyManager::RemapReferences(const engine::CloneMap& map) { map.Remap(moneyView); }
 
-void MoneyManager::IncreaseMoneyAmount_2(float amount) {
-    moneyAmount += amount;
-    runtime().trace().Emit("money_changed", {{"amount", moneyAmount}, {"stored", false}});
+void MoneyManager::OnFirstFrame() {
+    currentMoneyAmount = runtime().prefs().GetFloat(MoneyAmountKey);
+    if (moneyView) moneyView->SetCurrentMoneyText(currentMoneyAmount);
 }
 
-void MoneyManager::SaveMoneyAmount() { runtime().prefs().SetFloat(MoneyAmountKey, moneyAmount); }
+bool MoneyManager::HasEnoughMoney(float price) {
+    if (price <= currentMoneyAmount) return true;
+    if (moneyView) moneyView->ShowMoneyEffect(kShortPulse);
+    return false;
+}
+
+void MoneyManager::SaveMoneyAmount() { runtime().prefs().SetFloat(MoneyAmountKey, currentMoneyAmount); }
+
+void MoneyManager::IncreaseMoneyAmount(float amount) { Change(amount, true); }
+void MoneyManager::IncreaseMoneyAmount_2(float amount) { Change(amount, false); }
+void MoneyManager::DecreaseMoneyAmount(float amount) { Change(-amount, true); }
+void MoneyManager::DecreaseMoneyAmount_2(float amount) { Change(-amount, false); }
+
+void MoneyManager::Change(float change, bool store) {
+    currentMoneyAmount += change;
+    if (store) SaveMoneyAmount();
+    engine::Trace& trace = runtime().trace();
+    if (trace.Enabled())
+        trace.Emit("money_changed", {{"amount", currentMoneyAmount}, {"change", change}, {"stored", store}});
+    if (moneyView) {
+        moneyView->SetCurrentMoneyText(currentMoneyAmount);
+        moneyView->ShowMoneyEffect(kChangePulse);
+    }
+}
 
 }  // namespace game

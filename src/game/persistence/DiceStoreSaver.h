@@ -48,6 +48,8 @@ public:
     bool SaveDiceStoreData() { return WriteLines(AfterSave::KeepList); }
     std::optional<std::vector<std::string>> LoadDiceStoreData() const { return ReadLines(); }
     void DeleteSaveFile() { DeleteFile(); }
+    // Empties the list without touching the file (a saved battle that is thrown away).
+    void ClearSavedDiceStoreData() { Lines().clear(); }
 
 private:
     void Init() { InitPath(); }

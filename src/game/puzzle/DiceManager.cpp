@@ -206,9 +206,7 @@ void DiceManager::DisableSpecialDiceRollling(int counter, int currentWaveCounter
 void DiceManager::RemoveFromSavedDiceStore() {
     if (diceStore) diceStore->RemoveFromDiceStoreSaveData();
 }
-void DiceManager::SaveDiceStoreSaveData() {
-    if (diceStore) diceStore->SaveDiceStore();
-}
+bool DiceManager::SaveDiceStoreSaveData() { return !diceStore || diceStore->SaveDiceStore(); }
 void DiceManager::ClearDiceStoreSaveData() {
     if (diceStore) diceStore->ClearDiceStoreSaveData();
 }

@@ -63,7 +63,8 @@ public:
     void DisableSpecialDiceSlot_2();
     void DisableSpecialDiceRollling(int counter, int currentWaveCounter);
     void RemoveFromSavedDiceStore();
-    void SaveDiceStoreSaveData();
+    // False when the store's file could not be written.
+    bool SaveDiceStoreSaveData();
     void ClearDiceStoreSaveData();
 
     void RollDice();

@@ -114,7 +114,7 @@ TEST_F(AnimatorTest, StatesFollowTheParametersInOrderAndAOneShotClipStopsAtItsEn
     EXPECT_EQ(log, (std::vector<std::string>{"Gone@60", "sound:Gone@60"})) << "an event at the end fires once";
 }
 
-TEST_F(AnimatorTest, ParametersByNameAndAnInactiveAnimatorStandsStill) {
+TEST_F(AnimatorTest, ParametersByNameAndAnInactiveAnimatorStandsStillAndStartsAfreshWhenOnAgain) {
     EXPECT_TRUE(anim->HasParameter("isMoving"));
     EXPECT_FALSE(anim->HasParameter("isRunning"));
     anim->SetBool("isRunning", true);  // ignored
@@ -123,14 +123,19 @@ TEST_F(AnimatorTest, ParametersByNameAndAnInactiveAnimatorStandsStill) {
 
     anim->SetBool("isAttacked", true);
     f.Frames(10);
-    float t = anim->ClipTime();
+    EXPECT_GT(anim->ClipTime(), 0.1f);
     anim->gameObject().SetActive(false);
     f.Frames(30);
-    EXPECT_EQ(anim->ClipTime(), t);
+    EXPECT_EQ(anim->ClipTime(), 0.0f) << "switched off, it waits at the start";
+    EXPECT_EQ(anim->CurrentState(), "");
     anim->gameObject().SetActive(true);
+    f.Frames(1);
+    EXPECT_EQ(anim->CurrentState(), "Attack") << "the parameters kept their values";
+    EXPECT_NEAR(anim->ClipTime(), 1 / 60.0f, 1e-5) << "taken as a first state, from the clip's start";
+    EXPECT_EQ(anim->PreviousState(), "");
     anim->SetEnabled(false);
     f.Frames(30);
-    EXPECT_EQ(anim->ClipTime(), t);
+    EXPECT_EQ(anim->ClipTime(), 0.0f);
 }
 
 TEST(AnimatorControllerTest, FaultsNameTheFileAndThePlace) {

@@ -62,7 +62,8 @@ struct ArmyFixture : EngineFixture {
         }
         if (options.before) options.before(*this);
         Load([&](engine::Scene& scene) {
-            if (!options.upgrades.empty()) {
+            // A saved army is continued only with a battle state that says a battle is in progress.
+            if (!options.upgrades.empty() || options.writeSavedArmy) {
                 auto& battle = scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
                 for (const auto& record : options.upgrades) battle.AddToUpgradeSaveDatas(record);
             }

@@ -41,7 +41,10 @@ TEST(GameManagerTest, ASavedArmyStandsBeforeTheMonsterPoolsFillAndBeforeTheWaveC
     options.writeSavedArmy = true;
     options.savedArmy = {Saved(static_cast<int>(test::ArmyFixture::kFoot), {0, 0, 0}).ToJSON(),
                          Saved(static_cast<int>(test::ArmyFixture::kRider), {-2, 0, 1}).ToJSON()};
-    options.before = [](test::ArmyFixture& f) { f.rt.prefs().SetInt("WaveCounter", 3); };
+    options.before = [](test::ArmyFixture& f) {
+        f.rt.prefs().SetInt("WaveCounter", 3);
+        f.rt.prefs().SetInt("GameContinues", 1);
+    };
     options.more = [&](engine::Scene& scene, test::ArmyFixture& f) {
         auto& monster = scene.CreateObject("Monster", f.templates);
         monster.AddComponent<Probe>();

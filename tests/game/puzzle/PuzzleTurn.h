@@ -40,11 +40,11 @@ struct PuzzleTurn : BattleFixture {
     // The dice fly in for 0.3 s.
     static constexpr double kRolled = 0.4;
 
-    // The battle continued at `turn`: the saved wave counter, and from turn 3 on the boss beaten.
+    // The battle continued at `turn` (with one archer): the saved wave counter, and from turn 3 on
+    // the boss beaten.
     explicit PuzzleTurn(int turn = 0, std::uint64_t seed = 1) : BattleFixture(seed) {
         const int bossWave = 2;
-        if (turn > 0) rt().prefs().SetInt("WaveCounter", turn <= bossWave ? turn : turn - 1);
-        if (turn > bossWave) rt().prefs().SetInt("IsBossEliminated", 1);
+        if (turn > 0) SaveCheckpoint(turn <= bossWave ? turn : turn - 1, turn > bossWave);
         LoadBattle();
     }
 
