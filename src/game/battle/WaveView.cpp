@@ -51,8 +51,11 @@ void WaveView::SetWaveStep(int currentWaveIndex, int totalWaveCount, bool isBoss
     const int current = fight % kStepsPerPage;
     Show(initialLine.Get(), page > 0);
     Show(checkpointText.Get(), false);
+    // The line into the boss marker fills as soon as the fight before the boss starts.
+    const bool bossNext = hasBoss_ && !isBossWave && fight + 1 == bossWaveIndex_;
     for (int i = 0; i < static_cast<int>(waveSteps.size()); ++i)
-        ShowStep(waveSteps[static_cast<size_t>(i)], page * kStepsPerPage + i, fightCount, i <= current, i < current);
+        ShowStep(waveSteps[static_cast<size_t>(i)], page * kStepsPerPage + i, fightCount, i <= current,
+                 i < current || (i == current && bossNext));
 }
 
 void WaveView::ShowStep(WaveStep& step, int fight, int fightCount, bool reached, bool lineReached) {

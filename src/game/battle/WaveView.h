@@ -5,8 +5,8 @@
 // with the boss fight between the wave before it and the wave it comes before. For the layout the
 // panel was drawn for (at most 14 waves, the boss before wave index 7) the three pages read 1-5,
 // 6 7 boss 8 9, and 10-14. The fight being fought and every fight before it on its page get the
-// filled background, the lines from the earlier ones to the next marker are filled, the rest are
-// empty; the boss marker shows the boss picture instead of a number, with the checkpoint label under
+// filled background, the lines from the earlier ones to the next marker are filled (and the line
+// into the boss marker from the fight before the boss), the rest are empty; the boss marker shows the boss picture instead of a number, with the checkpoint label under
 // it. A line leading to no further fight is hidden, and so is a marker of no fight (a short level's
 // last page); the line before the first marker shows from the second page on.
 //
