@@ -91,12 +91,15 @@ TEST(UI_ManagerTest, TheEndPanelShowsTheOutcomeAndItsButtonResetsTheWaveKeysAndL
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]["victory"], victory);
 
+        // A checkpoint stored earlier in the battle stays offered: the button writes only the wave keys.
+        f.rt().prefs().SetInt("GameContinues", 1);
         f.rt().prefs().SetInt("WaveCounter", 2);
         f.rt().prefs().SetInt("IsBossEliminated", 1);
         game::Loader::SetToBattleScene(true);
         f.Tap("Canvas/EndPanel/Window/NextButton");
         EXPECT_EQ(f.rt().prefs().GetInt("WaveCounter", -1), 0);
         EXPECT_EQ(f.rt().prefs().GetInt("IsBossEliminated", -1), 0);
+        EXPECT_EQ(f.rt().prefs().GetInt("GameContinues"), 1);
         EXPECT_FALSE(game::Loader::ToBattleScene());
         EXPECT_EQ(f.rt().ActiveScene().Name(), "LoadingScene");
         f.Seconds(3);
