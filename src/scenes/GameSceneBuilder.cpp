@@ -53,6 +53,8 @@
 #include "scenes/BattleHudBuilder.h"
 #include "scenes/BattleValues.h"
 #include "scenes/MoneyPanelBuilder.h"
+#include "scenes/PlayfieldBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/OptionsPanelBuilder.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
@@ -314,6 +316,7 @@ struct Builder {
         scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
         BuildLayout(scene, assets, errors);
         World();
+        BuildPlayfield(scene, assets, errors);
         auto& puzzleCamera = VirtualCam("PuzzleCamera", values.puzzleCamera, game::PuzzlePanelManager::kLivePriority);
         auto& battleCamera = VirtualCam("BattleCamera", values.battleCamera, game::PuzzlePanelManager::kStandbyPriority);
         battleCamera.gameObject().AddComponent<engine::CameraNoise>();
@@ -419,13 +422,13 @@ struct Builder {
             return it == bosses.end() ? nullptr : it->second;
         };
         auto& war = managers.AddComponent<game::WarManager>();
-        auto& tutorial = managers.AddComponent<game::TutorialManager>();
         // The interface over the field, drawn in this order: money, wave panel and banners, end
-        // panel, then the options.
+        // panel, the tutorial's finger and messages, then the options.
         auto& money = BuildMoneyPanel(scene, assets, errors);
         const BattleHud hud = BuildBattleHud(scene, managers, assets, &shake, errors);
         auto& ui = *hud.ui;
         waves.waveView = hud.waveView;
+        auto& tutorial = BuildBattleTutorial(scene, assets, errors);
         game::OptionsManager* options = BuildOptionsPanel(scene, assets, errors);
 
         auto& hub = scene.CreateObject("GameManager").AddComponent<game::GameManager>();

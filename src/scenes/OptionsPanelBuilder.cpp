@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/settings/MainMenuMusic.h"
 #include "game/settings/OptionsManager.h"
 #include "game/settings/OptionsView.h"
 #include "scenes/PanelLayout.h"
@@ -43,10 +42,4 @@ game::OptionsManager* BuildOptionsPanel(engine::Scene& scene, const SceneAssets&
     options.optionsBtn = find.Get<engine::Button>("OptionsButton", "a button");
     return &options;
 }
-
-void AddMainMenuMusic(engine::Scene& scene, game::OptionsManager* optionsManager) {
-    auto& music = scene.CreateObject("MainMenuMusic").AddComponent<game::MainMenuMusic>();
-    music.optionsManager = optionsManager;
-}
-
 }  // namespace scenes

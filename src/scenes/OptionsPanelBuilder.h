@@ -1,6 +1,5 @@
 // The options panel of a scene (assets/scenes/OptionsPanel.json): the options button, the panel with
-// its three pairs of toggles and its close button, wired to an OptionsView and an OptionsManager;
-// and, for the main menu, the component that loads the options and starts the menu's music.
+// its three pairs of toggles and its close button, wired to an OptionsView and an OptionsManager.
 #pragma once
 
 #include <string>
@@ -20,7 +19,5 @@ class SceneAssets;
 // (the faults are in `errors`).
 game::OptionsManager* BuildOptionsPanel(engine::Scene& scene, const SceneAssets& assets,
                                         std::vector<std::string>& errors);
-// The main menu's music and its loading of the options.
-void AddMainMenuMusic(engine::Scene& scene, game::OptionsManager* optionsManager);
 
 }  // namespace scenes

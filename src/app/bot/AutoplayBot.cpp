@@ -99,10 +99,22 @@ void AutoplayBot::Decide() {
 
 void AutoplayBot::DecideMenu() {
     if (battlesFinished_ > 0) return;  // one battle a run: back at the menu, the bot is done
+    // A battle left after its checkpoint: continue it.
+    if (engine::GameObject* yes = engine::ObjectPath::Find(runtime_, "Canvas/ContinuePanel/Window/YesButton"); Shown(yes)) {
+        Tap(*yes);
+        Wait(2.0);
+        return;
+    }
+    // Play flies to the target country; the battle button then shows.
+    if (engine::GameObject* battle = engine::ObjectPath::Find(runtime_, "Canvas/BattleButton"); Shown(battle)) {
+        Tap(*battle);
+        Wait(2.0);
+        return;
+    }
     engine::GameObject* play = engine::ObjectPath::Find(runtime_, "Canvas/TabBar/PlayButton");
     if (Shown(play)) {
         Tap(*play);
-        Wait(2.0);
+        Wait(1.0);
     }
 }
 

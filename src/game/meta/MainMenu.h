@@ -1,22 +1,53 @@
-// The main menu's buttons. For now the play button goes straight to the battle of the current level
-// through the loading screen, as the battle button does; the map's flight to the target country,
-// the upgrade tab and the continue panel join with the campaign.
+// The main menu's conductor: it wires the buttons, starts the menu music, opens the continue panel
+// when a battle was left after its checkpoint, and, when the player chooses to fight, hands the
+// target country to the battle state and loads the battle.
+//
+// Play flies the map camera to the target country (0.25 s; a press during the flight flies no
+// second time) and then shows the battle button; battle stores the tutorial's main-menu phase as
+// over, takes the target's country index into the battle state and leaves through the loading
+// screen; upgrade opens the upgrade panel and freezes the map; options tidies the menu (the options
+// panel opens itself on the same button). The shop button does nothing.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
 
 namespace game {
 
+class ConquerManager;
+class ContinueGamePanel;
+class MainMenuView;
+class MapController;
+class MoneyManager;
+class OptionsManager;
+class TutorialManager;
+class UpgradeManager;
+
 class MainMenu : public engine::ComponentOf<MainMenu> {
 public:
-    engine::Handle<engine::Button> playButton;  // configured
+    static constexpr float kFlightDuration = 0.25f;
 
+    engine::Handle<MainMenuView> mainMenuView;  // configured
+    engine::Handle<ConquerManager> conquerManager;
+    engine::Handle<MapController> mapController;
+    engine::Handle<UpgradeManager> upgradeManager;
+    engine::Handle<OptionsManager> optionsManager;
+    engine::Handle<MoneyManager> moneyManager;
+    engine::Handle<TutorialManager> tutorialManager;
+    engine::Handle<ContinueGamePanel> continueGamePanel;
+
+    void OnCreate() override;
     void OnFirstFrame() override;
     void RemapReferences(const engine::CloneMap& map) override;
-    // Kills every tween and leaves for the battle through the loading screen.
-    void StartBattle();
+
+private:
+    void Play();
+    void Battle();
+    void Upgrade();
+    void Options();
+    void SetBattleButton();
+    void ShowBattleButton(bool shown);
+    void ShowTarget(bool shown);
 };
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "scenes/PlayfieldBuilder.h"
+
+namespace scenes {
+
+void BuildPlayfield(engine::Scene& /*scene*/, const SceneAssets& /*assets*/, std::vector<std::string>& /*errors*/) {}
+
+}  // namespace scenes
