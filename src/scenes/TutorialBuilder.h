@@ -1,4 +1,17 @@
-// The tutorial of a scene (being built): its manager, view, finger targets and messages.
+// The tutorial of a scene: its TutorialManager with the scene's messages, its TutorialView, the
+// finger targets and, in the battle, the finger in the field. Each scene's layout is its own file:
+//   assets/scenes/TutorialBattle.json and assets/scenes/TutorialMainMenu.json
+//   {"elements": [...]            the finger ("TutorialFinger", a "Hand" inside) and the message
+//                                 panel ("TutorialMessage": Window/Text, Window/Picture,
+//                                 Window/CloseButton), built into the canvas
+//    "fingerTargets": [{"parent": "PanelArea/PuzzlePanel", "element": {...}, "holder": "A/B"}]
+//                                 (battle) by index: an element built under the canvas object "parent"; the
+//                                 target is the element itself, or its descendant "holder"
+//    "mainMenuFingers": ["TutorialFinger/Upgrade", ...]   (main menu) the ready-placed fingers,
+//                                 which are also the menu's finger targets
+//    "worldFinger": {"shapes": [...]}   (battle) the finger in the field, see ShapeList.h
+//    "bob": {"duration": 0.45, "screenOffset": [0, 24], "worldOffset": [0, 0.5, 0]}}
+// Every "Hand" of a finger bobs; the fingers and the panel's background never catch the pointer.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
-// The main menu's world map (being built): the countries of the configuration, the conquest and
-// the map camera.
+// The main menu's world map: the countries of the configuration (WorldMap.json, in conquest order)
+// laid out on the slots of the map's look (WorldMapLook.json) as shapes on a world-space canvas
+// lying on the ground, a sea-coloured map camera looking down on them, the conquest
+// (ConquerManager), the camera's drag (MapController) and the map's panels (MapPanels.json: the
+// welcome banner hidden after the first conquest, the game-finished panel).
 #pragma once
 
 #include <string>

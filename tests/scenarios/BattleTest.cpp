@@ -1,8 +1,8 @@
 // A whole battle as the bot plays it, read from the trace and the data directory afterwards: the
 // good bot wins the first level (fights in order, the boss before the flagged wave, one checkpoint,
-// the rewards the configuration lists), the careless one loses it, both leave through the end
-// panel for the main menu, and a game closed after the checkpoint continues after the boss with
-// the same army.
+// the rewards the configuration lists) and goes on to the second, the careless one loses it, both
+// leave through the end panel for the main menu, and a game closed after the checkpoint continues
+// after the boss with the same army.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,7 +53,11 @@ TEST(BattleTest, TheGoodBotWinsTheFirstLevelWaveByWaveAndReturnsToTheMainMenu) {
     test::TempDataDir data;
     auto run = test::RunGame({"--autoplay", "good", "--headless", "--seconds", "900", "--trace", "-", "--data-dir", data.str()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Lines lines = run.TraceLines();
+    const Lines all = run.TraceLines();
+    // The first battle, up to its end.
+    const int firstWin = IndexOf(all, "battle_won");
+    ASSERT_GE(firstWin, 0);
+    const Lines lines(all.begin(), all.begin() + firstWin + 1);
     const nlohmann::json waves = FirstLevelWaves();
     int bossWave = 0;
     while (!waves[bossWave]["hasBossBeforeThisWave"].get<bool>()) ++bossWave;
@@ -93,23 +97,35 @@ TEST(BattleTest, TheGoodBotWinsTheFirstLevelWaveByWaveAndReturnsToTheMainMenu) {
     for (float r : rewards) total += r;
     EXPECT_EQ(paid, rewards);
 
-    const nlohmann::json prefs = Preferences(data);
-    EXPECT_EQ(prefs["floats"]["MoneyAmount"].get<float>(), total);
-    EXPECT_EQ(IntPref(prefs, "GameContinues"), 0);
-    EXPECT_EQ(IntPref(prefs, "WaveCounter"), 0);
-    EXPECT_FALSE(std::ifstream(data.File("ArmyData.json")).good());
+    float stored = -1;
+    for (const auto& l : lines)
+        if (l["ev"] == "pref_set" && l["key"] == "MoneyAmount") stored = l["value"].get<float>();
+    EXPECT_EQ(stored, total) << "the money of the won battle is stored at victory";
+    int gameContinues = -1;
+    for (const auto& l : lines)
+        if (l["ev"] == "pref_set" && l["key"] == "GameContinues") gameContinues = l["value"].get<int>();
+    EXPECT_EQ(gameContinues, 0) << "no battle to continue after the victory";
+    EXPECT_EQ(Events(lines, "file_deleted").size(), 2u) << "the army and dice store files are deleted";
 
-    // The end panel, its button, the main menu; and there the bot stops.
-    const int won = IndexOf(lines, "battle_won");
-    const int menu = LastIndexOf(lines, "scene_loaded", "scene", "MainMenu");
+    // The end panel, its button, the main menu, the country conquered; then the second battle.
+    const Lines after(all.begin() + firstWin, all.end());
     EXPECT_GT(IndexOf(lines, "end_panel_shown"), -1);
-    EXPECT_GT(menu, won) << "the main menu was loaded after the end panel's button";
-    EXPECT_LT(LastIndexOf(lines, "scene_loaded", "scene", "GameScene"), won);
+    const int menu = IndexOf(after, "scene_loaded", "scene", "MainMenu");
+    EXPECT_GT(menu, 0) << "the main menu was loaded after the end panel's button";
+    const Lines conquered = Events(after, "country_conquered");
+    ASSERT_FALSE(conquered.empty());
+    EXPECT_EQ(conquered[0]["position"], 0);
+    int secondLevel = -1;
+    for (size_t i = 0; i < after.size() && secondLevel < 0; ++i)
+        if (after[i]["ev"] == "analytics" && after[i]["event"] == "level_started" && after[i]["level"] == "Level 2")
+            secondLevel = static_cast<int>(i);
+    EXPECT_GT(secondLevel, menu) << "the next battle is the second level's";
 }
 
 TEST(BattleTest, TheCarelessBotLosesWhenTheKingDiesAndKeepsNothingButWhatWasStored) {
     test::TempDataDir data;
-    auto run = test::RunGame({"--autoplay", "careless", "--headless", "--seconds", "300", "--trace", "-", "--data-dir", data.str()});
+    // Long enough for one lost battle and the way back to the menu.
+    auto run = test::RunGame({"--autoplay", "careless", "--headless", "--seconds", "60", "--trace", "-", "--data-dir", data.str()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Lines lines = run.TraceLines();
     ASSERT_EQ(Events(lines, "king_died").size(), 1u);
@@ -164,5 +180,5 @@ TEST(BattleTest, AGameClosedAfterTheCheckpointContinuesAfterTheBossWithTheSameAr
     ASSERT_FALSE(fights.empty());
     EXPECT_EQ(fights[0]["boss"], false) << "the boss is not fought again";
     EXPECT_EQ(fights[0]["waveCounter"], played[static_cast<size_t>(checkpoint)]["waveCounter"]);
-    EXPECT_EQ(Events(lines, "battle_won").size(), 1u);
+    EXPECT_GE(Events(lines, "battle_won").size(), 1u);
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/UI_Manager.h"
+#include "game/meta/MoneyManager.h"
+#include "game/meta/UpgradeManager.h"
 #include "game/puzzle/Card.h"
 #include "game/puzzle/CardDiceSlot.h"
 #include "game/puzzle/CardManager.h"
@@ -26,6 +28,16 @@ constexpr double kAfterDrop = 0.5;
 constexpr double kAfterSpecial = 1.6;
 // A player reads the end panel a moment before pressing its button.
 constexpr double kReadEndPanel = 1.5;
+constexpr double kReadHint = 1.0;
+constexpr const char* kHintClose = "Canvas/TutorialMessage/Window/CloseButton";
+
+// The first component of this kind in the active scene.
+template <class T>
+T* FindInScene(engine::Runtime& runtime) {
+    for (const auto& root : runtime.ActiveScene().Roots())
+        if (T* c = root->GetComponentInChildren<T>()) return c;
+    return nullptr;
+}
 
 engine::Vec2 Centre(const engine::GameObject& o) {
     if (const engine::RectTransform* r = o.rect()) return r->WorldRect().Center();
@@ -97,25 +109,57 @@ void AutoplayBot::Decide() {
     if (scene_ == "GameScene" && game::GameManager::Instance) return DecideBattle(*game::GameManager::Instance);
 }
 
+bool AutoplayBot::TapIfShown(const char* path, double wait) {
+    engine::GameObject* o = engine::ObjectPath::Find(runtime_, path);
+    if (!Shown(o)) return false;
+    Tap(*o);
+    Wait(wait);
+    return true;
+}
+
+bool AutoplayBot::CloseHint() {
+    // A player reads the tutorial's message a moment, then closes it.
+    engine::GameObject* close = engine::ObjectPath::Find(runtime_, kHintClose);
+    if (!Shown(close)) {
+        hintSeen_ = false;
+        return false;
+    }
+    if (!hintSeen_) {
+        hintSeen_ = true;
+        Wait(kReadHint);
+        return true;
+    }
+    hintSeen_ = false;
+    Tap(*close);
+    return true;
+}
+
+bool AutoplayBot::BuyUpgrade() {
+    const game::UpgradeManager* upgrades = FindInScene<game::UpgradeManager>(runtime_);
+    if (!upgrades || !upgrades->GetMoneyManager() || upgrades->IsEverythingBought()) return false;
+    const int next = upgrades->BoughtCount();
+    if (upgrades->GetMoneyManager()->GetMoneyAmount() < upgrades->upgradeData.upgradeInfos[static_cast<size_t>(next)].price)
+        return false;
+    const std::string item = std::to_string(next);
+    if (TapIfShown(("Canvas/UpgradePanel/Details/ItemPanel" + item + "/Window/BuyButton").c_str(), 0.8)) return true;
+    if (TapIfShown(("Canvas/UpgradePanel/Items/Item" + item + "/OpenButton").c_str(), 0.5)) return true;
+    return TapIfShown("Canvas/TabBar/UpgradeButton", 0.6);
+}
+
 void AutoplayBot::DecideMenu() {
-    if (battlesFinished_ > 0) return;  // one battle a run: back at the menu, the bot is done
+    if (campaignOver_) return;
+    // The last country is conquered: the campaign is over.
+    if (engine::GameObject* done = engine::ObjectPath::Find(runtime_, "Canvas/GameFinishedPanel"); Shown(done)) {
+        campaignOver_ = true;
+        return;
+    }
     // A battle left after its checkpoint: continue it.
-    if (engine::GameObject* yes = engine::ObjectPath::Find(runtime_, "Canvas/ContinuePanel/Window/YesButton"); Shown(yes)) {
-        Tap(*yes);
-        Wait(2.0);
-        return;
-    }
+    if (TapIfShown("Canvas/ContinuePanel/Window/YesButton", 2.0)) return;
+    if (CloseHint()) return;
+    if (BuyUpgrade()) return;
     // Play flies to the target country; the battle button then shows.
-    if (engine::GameObject* battle = engine::ObjectPath::Find(runtime_, "Canvas/BattleButton"); Shown(battle)) {
-        Tap(*battle);
-        Wait(2.0);
-        return;
-    }
-    engine::GameObject* play = engine::ObjectPath::Find(runtime_, "Canvas/TabBar/PlayButton");
-    if (Shown(play)) {
-        Tap(*play);
-        Wait(1.0);
-    }
+    if (TapIfShown("Canvas/BattleButton", 2.0)) return;
+    TapIfShown("Canvas/TabBar/PlayButton", 1.0);
 }
 
 void AutoplayBot::DecideBattle(game::GameManager& hub) {
@@ -128,12 +172,12 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
                 return;
             }
             endPanelSeen_ = false;
-            ++battlesFinished_;
             Tap(ui->nextButton->gameObject());
             Wait(2.0);
         }
         return;
     }
+    if (CloseHint()) return;
     game::DiceManager* dice = hub.GetDiceManager();
     game::CardManager* cards = hub.GetCardManager();
     game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();

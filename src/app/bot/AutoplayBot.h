@@ -1,8 +1,10 @@
 // The game's own player: it reads the game's state to decide and acts only through the pointer,
 // as a finger would (a press, moves over several frames, a release), in the frame's input step.
-// In the main menu it presses Play; in a battle's puzzle turn it rolls, drops dice where the
-// strategy says, and ends the turn; when the battle is over it presses the end panel's button and,
-// back at the main menu, stops (one battle a run). Strategies:
+// It plays a campaign: in the main menu it continues a saved battle, closes the tutorial's
+// messages after reading them, buys the next upgrade whenever the money allows, presses Play and
+// then Battle; in a battle's puzzle turn it rolls, drops dice where the strategy says, and ends the
+// turn; when the battle is over it presses the end panel's button; and so on, battle after battle,
+// until the last country is conquered. Strategies:
 //   good      fills the most valuable cards it can, uses the 5+ slot when a high die is spare
 //   careless  rolls and ends every turn without placing a die
 // It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
@@ -41,6 +43,10 @@ public:
 private:
     void Decide();
     void DecideMenu();
+    // Each acts (a tap, or a moment's look) and returns true, or returns false without acting.
+    bool TapIfShown(const char* path, double wait);
+    bool CloseHint();
+    bool BuyUpgrade();
     void DecideBattle(game::GameManager& hub);
     bool PlayDrop(game::GameManager& hub);
     void Tap(const engine::GameObject& element);
@@ -53,7 +59,8 @@ private:
     double readyAt_ = 0;
     std::string scene_;
     bool endPanelSeen_ = false;
-    int battlesFinished_ = 0;
+    bool hintSeen_ = false;
+    bool campaignOver_ = false;
 };
 
 }  // namespace bot

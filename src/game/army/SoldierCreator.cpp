@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/services/JsonRecord.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/army/SoldierAttack.h"
@@ -126,10 +127,10 @@ void SoldierCreator::TraceCreated(I_Soldier& unit, int point) {
     const SoldierHealth* health = unit.GetSceneObject().GetComponent<SoldierHealth>();
     trace.Emit("soldier_created", {{"soldierType", std::string(engine::EnumName(unit.GetSoldierType()))},
                                    {"point", point},
-                                   {"healthAmount", health ? health->GetBaseHealthAmount() : 0.0f},
-                                   {"armourAmount", health ? health->GetBaseArmourAmount() : 0.0f},
-                                   {"damageAmount", attack ? attack->GetDamageAmount() : 0.0f},
-                                   {"attackSpeed", attack ? attack->GetAttackSpeed() : 0.0f}});
+                                   {"healthAmount", engine::json::Float(health ? health->GetBaseHealthAmount() : 0.0f)},
+                                   {"armourAmount", engine::json::Float(health ? health->GetBaseArmourAmount() : 0.0f)},
+                                   {"damageAmount", engine::json::Float(attack ? attack->GetDamageAmount() : 0.0f)},
+                                   {"attackSpeed", engine::json::Float(attack ? attack->GetAttackSpeed() : 0.0f)}});
 }
 
 void SoldierCreator::SetUpgradeAmounts(I_Soldier& createdSoldier) {

@@ -105,9 +105,14 @@ bool DiceManager::LocateDice(Dice& dice) {
     dice.InitDice(holder.GetPosition(), holder.GetEulerAngles(), this, *spawnPointHolder, index);
     holder.FillPosition();
     if (TutorialManager* t = gameManager ? gameManager->GetTutorialManager() : nullptr) {
-        const engine::RectTransform* r = holder.gameObject().rect();
-        const engine::Vec2 a = r ? r->anchoredPosition : engine::Vec2{};
-        t->ShowFinger({a.x, a.y, 0}, dice.transform().Parent());
+        // The finger goes where the die lands, measured from the lower left of the die's parent.
+        engine::Transform* parent = dice.transform().Parent();
+        engine::Vec3 at = holder.GetPosition();
+        if (parent) {
+            at = parent->InverseTransformPoint(at);
+            if (const engine::RectTransform* r = parent->Rect()) at = at - engine::Vec3{r->LocalRect().x, r->LocalRect().y, 0};
+        }
+        t->ShowFinger({at.x, at.y, 0}, parent);
     }
     return true;
 }
