@@ -41,11 +41,13 @@ game::ContinueGamePanel& ContinuePanel(engine::Scene& scene, const SceneAssets& 
 void BuildMainMenu(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
     BuildLayout(scene, assets, errors);
     scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
+    // The map first: its welcome banner lies under the panels that open over it.
+    const WorldMap map = BuildWorldMap(scene, assets, nullptr, errors);
     auto& money = BuildMoneyPanel(scene, assets, errors);
     auto& upgrades = BuildUpgradePanel(scene, assets, errors);
     auto& continuePanel = ContinuePanel(scene, assets, errors);
     auto& tutorial = BuildMainMenuTutorial(scene, assets, errors);
-    const WorldMap map = BuildWorldMap(scene, assets, &tutorial, errors);
+    if (map.conquerManager) map.conquerManager->tutorialManager = &tutorial;
     game::OptionsManager* options = BuildOptionsPanel(scene, assets, errors);
 
     auto& viewObject = scene.CreateObject("MainMenuView");

@@ -10,6 +10,7 @@
 #include "game/meta/MapController.h"
 #include "game/meta/MoneyManager.h"
 #include "game/meta/UpgradeManager.h"
+#include "game/persistence/Global.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/HapticManager.h"
 #include "game/settings/OptionsManager.h"
@@ -56,8 +57,13 @@ void MainMenu::ShowBattleButton(bool shown) {
 
 void MainMenu::ShowTarget(bool shown) {
     Country* target = conquerManager ? conquerManager->GetTargetCountry() : nullptr;
-    if (target)
-        target->ShowTargetEffect(shown, shown ? conquerManager->GetTargetedColor() : conquerManager->GetStandartColor());
+    if (!target) return;
+    // Off target, a country takes its map colour again: the conquered one once every country is
+    // conquered and the target stays on the last.
+    engine::Color rest = conquerManager->GetStandartColor();
+    if (runtime().prefs().GetInt(Global::ConquerKey(conquerManager->currentTargetCountryIndex)) == 1)
+        rest = conquerManager->conquredColor;
+    target->ShowTargetEffect(shown, shown ? conquerManager->GetTargetedColor() : rest);
 }
 
 void MainMenu::Play() {

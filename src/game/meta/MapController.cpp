@@ -10,6 +10,12 @@ void MapController::SaveLastMapPosition() {
     if (!mainCamera) return;
     const engine::Vec3 p = mainCamera->transform().Position();
     engine::Preferences& prefs = runtime().prefs();
+    // Kept every second: a camera that has not moved since is not written again (a phone's storage
+    // is spared a write a second), and the two values land in one write.
+    if (prefs.HasKey(MapPosition_x_key) && prefs.HasKey(MapPosition_z_key) && prefs.GetFloat(MapPosition_x_key) == p.x &&
+        prefs.GetFloat(MapPosition_z_key) == p.z)
+        return;
+    engine::Preferences::Batch together(prefs);
     prefs.SetFloat(MapPosition_x_key, p.x);
     prefs.SetFloat(MapPosition_z_key, p.z);
 }

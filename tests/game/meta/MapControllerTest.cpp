@@ -104,4 +104,10 @@ TEST(MapControllerTest, ThePositionIsKeptEverySecond) {
     m.Seconds(0.6);
     EXPECT_EQ(m.rt.prefs().GetFloat("MapPositionX"), 3);
     EXPECT_EQ(m.rt.prefs().GetFloat("MapPositionZ"), 5);
+    const size_t writes = m.rt.trace().Events("pref_set").size();
+    m.Seconds(3);
+    EXPECT_EQ(m.rt.trace().Events("pref_set").size(), writes) << "a camera standing still is not written again";
+    m.camera->SetPosition({4, 20, 5});
+    m.Seconds(1);
+    EXPECT_EQ(m.rt.prefs().GetFloat("MapPositionX"), 4);
 }
