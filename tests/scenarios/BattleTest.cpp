@@ -168,6 +168,9 @@ TEST(BattleTest, AGameClosedAfterTheCheckpointContinuesAfterTheBossWithTheSameAr
     auto resumed = test::RunGame({"--autoplay", "good", "--headless", "--seconds", "600", "--trace", "-", "--data-dir", again.str()});
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     const Lines lines = resumed.TraceLines();
+    const Lines answers = Events(lines, "continue_answered");
+    ASSERT_FALSE(answers.empty()) << "the main menu offered to continue";
+    EXPECT_EQ(answers[0]["answer"], "yes");
     const int battle = IndexOf(lines, "scene_loaded", "scene", "GameScene");
     std::vector<std::string> recreated;
     for (int i = 0; i < battle; ++i)
