@@ -40,6 +40,8 @@ void MainMenu::OnCreate() {
     if (engine::Button* b = view->GetBattleButton()) b->onClick.Subscribe(this, &MainMenu::Battle);
     if (engine::Button* b = view->GetUpgradeButton()) b->onClick.Subscribe(this, &MainMenu::Upgrade);
     if (engine::Button* b = view->GetOptionsButton()) b->onClick.Subscribe(this, &MainMenu::Options);
+    if (continueGamePanel && continueGamePanel->yesButton)
+        continueGamePanel->yesButton->onClick.Subscribe(this, &MainMenu::TakeTargetCountry);
 }
 
 void MainMenu::OnFirstFrame() {
@@ -96,10 +98,14 @@ void MainMenu::SetBattleButton() {
     });
 }
 
-void MainMenu::Battle() {
-    if (tutorialManager) tutorialManager->SaveMainMenuPhaseFinished_Battle();
+void MainMenu::TakeTargetCountry() {
     Country* target = conquerManager ? conquerManager->GetTargetCountry() : nullptr;
     if (BattleManager::Instance && target) BattleManager::Instance->SetCountryIndex(target->GetCountryIndex());
+}
+
+void MainMenu::Battle() {
+    if (tutorialManager) tutorialManager->SaveMainMenuPhaseFinished_Battle();
+    TakeTargetCountry();
     runtime().tweens().KillAll();
     Loader::SetToBattleScene(true);
     Loader::Load(Loader::Scene::LoadingScene);

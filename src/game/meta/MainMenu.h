@@ -45,6 +45,9 @@ private:
     void Battle();
     void Upgrade();
     void Options();
+    // The battle state takes the target's country index (the battle button, and a continued battle,
+    // which is the target's too: the level and the target advance together).
+    void TakeTargetCountry();
     void SetBattleButton();
     void ShowBattleButton(bool shown);
     void ShowTarget(bool shown);

@@ -66,9 +66,11 @@ TEST(MainMenuTest, NoAndCloseThrowTheSavedBattleAwayAndKeepMoneyAndUpgrades) {
     }
 }
 
-TEST(MainMenuTest, YesLeavesForTheSavedBattleWhichContinuesAfterItsBoss) {
+TEST(MainMenuTest, YesLeavesForTheSavedBattleWhichContinuesAfterItsBossForTheTargetCountry) {
     MenuFixture f(1);
+    game::BattleManager::Instance->SetCountryIndex(7);  // the country of an earlier battle of this run
     f.Tap(std::string(kPanel) + "/Window/YesButton");
+    EXPECT_EQ(game::BattleManager::Instance->GetCountryIndex(), 0) << "the target's, as the battle button gives";
     EXPECT_EQ(f.rt().trace().Events("continue_answered").at(0)["answer"], "yes");
     EXPECT_TRUE(game::Loader::ToBattleScene());
     EXPECT_EQ(f.rt().ActiveScene().Name(), "LoadingScene");
