@@ -51,6 +51,8 @@
 #include "game/settings/OptionsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "scenes/BattleHudBuilder.h"
+#include "scenes/CavalryBuilder.h"
+#include "scenes/DiceStoreBuilder.h"
 #include "scenes/BattleValues.h"
 #include "scenes/MoneyPanelBuilder.h"
 #include "scenes/PlayfieldBuilder.h"
@@ -349,6 +351,7 @@ struct Builder {
         army.soldierCreator = &creator;
         army.armySaver = &armySaver;
         army.soldierCreationDuration = values.soldierCreationDuration;
+        BuildHorsePathPoints(scene, assets, army, errors);
 
         // Pools of what comes and goes.
         auto& pools = scene.CreateObject("Pools");
@@ -384,6 +387,7 @@ struct Builder {
         auto& store = storeObject.AddComponent<game::DiceStore>();
         store.diceStoreSaver = &storeObject.AddComponent<game::DiceStoreSaver>();
         dice.diceStore = &store;
+        BuildDiceStore(scene, assets, store, errors);
         Tray(dice);
 
         auto& cardObject = scene.CreateObject("CardManager");

@@ -7,7 +7,10 @@
 #include "engine/data/ShapeFields.h"
 #include "engine/input/Collider.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "game/army/ArrowMan.h"
+#include "game/army/HorseArcher.h"
+#include "game/army/HorseMelee.h"
 #include "game/army/MeleeMan.h"
 #include "game/army/SoldierAnimation.h"
 #include "game/army/SoldierAttack.h"
@@ -32,12 +35,26 @@ using Fields = JsonNode::Fields;
 constexpr const char* kFile = "templates/Soldiers.json";  // in the assets folder
 const std::vector<std::string> kSoundRoles = {"attack", "damage", "moving", "death"};
 
-enum class UnitClass { SoldierUnit, ArrowMan, MeleeMan, Unit_Machine };
-constexpr std::array<std::string_view, 4> kClassNames = {"SoldierUnit", "ArrowMan", "MeleeMan", "Unit_Machine"};
+enum class UnitClass { SoldierUnit, ArrowMan, MeleeMan, Unit_Machine, HorseArcher, HorseMelee };
+constexpr std::array<std::string_view, 6> kClassNames = {"SoldierUnit", "ArrowMan",    "MeleeMan",
+                                                         "Unit_Machine", "HorseArcher", "HorseMelee"};
+// Units that stand still are in the way of the horses: this much of the ground per footprint column.
+constexpr float kStandingObstacleRadius = 0.6f;
 
 struct AgentSettings {
     float speed = 6;
     float radius = 0.5f;
+    float angularSpeed = 360;
+    bool steerByHeading = false;
+    bool avoidObstacles = false;
+};
+
+// A horse's: the rider's part (resting at local zero, turned to targets), how fast it rides, and
+// the marker shown while a tap would send it out.
+struct CavalrySettings {
+    std::string rider, riderPath;
+    float movementSpeed = 6;
+    std::string marker, markerPath;
 };
 
 struct ColliderSettings {
@@ -68,6 +85,7 @@ struct Soldier {
     float damageAmount = 10, attackRange = 10, attackSpeed = 1, enemyAwarenessDistance = 10;
     std::optional<AgentSettings> agent;
     std::optional<ColliderSettings> collider;
+    std::optional<CavalrySettings> cavalry;
 };
 
 void ReadWeapon(const JsonNode& n, WeaponEntry& w) {
@@ -108,16 +126,22 @@ void CheckClass(const JsonNode& soldier, const Soldier& s) {
     const std::string cls(kClassNames[static_cast<std::size_t>(s.unitClass)]);
     switch (s.unitClass) {
         case UnitClass::ArrowMan:
+        case UnitClass::HorseArcher:
         case UnitClass::Unit_Machine:
             if (s.weapon && !ranged) soldier.Fault("is a " + cls + " with a melee weapon, must have a ranged one {\"type\": ...}");
             if (!s.weapon) soldier.Member("weapon").WithPath(s.path + ".weapon").Expect(false, "");
             break;
         case UnitClass::MeleeMan:
-            if (s.weapon && !melee) soldier.Fault("is a MeleeMan with a ranged weapon, must have a blade {\"blade\": ...}");
+        case UnitClass::HorseMelee:
+            if (s.weapon && !melee) soldier.Fault("is a " + cls + " with a ranged weapon, must have a blade {\"blade\": ...}");
             if (!s.weapon) soldier.Member("weapon").WithPath(s.path + ".weapon").Expect(false, "");
             break;
         case UnitClass::SoldierUnit: break;
     }
+    const bool horse = s.unitClass == UnitClass::HorseArcher || s.unitClass == UnitClass::HorseMelee;
+    if (horse && !s.cavalry) soldier.Member("cavalry").WithPath(s.path + ".cavalry").Expect(false, "");
+    if (horse && s.unit.animators.empty())
+        soldier.Member("animators").WithPath(s.path + ".animators").Expect(false, "the rider's animator");
     if (s.unitClass != UnitClass::SoldierUnit && !s.unit.animator)
         soldier.Member("animator").WithPath(s.path + ".animator").Expect(false, "");
 }
@@ -136,7 +160,7 @@ void ReadSoldier(const JsonNode& n, Soldier& s) {
                     s.unitClass = static_cast<UnitClass>(i);
                     found = true;
                 }
-            if (!found) cls.Fault("is " + cls.Shown() + ", not a unit class (ArrowMan, MeleeMan, Unit_Machine or SoldierUnit)");
+            if (!found) cls.Fault("is " + cls.Shown() + ", not a unit class (ArrowMan, MeleeMan, HorseArcher, HorseMelee, Unit_Machine or SoldierUnit)");
         }
         ReadUnit(f, s.unit, kSoundRoles);
         if (const JsonNode weapon = f.Optional("weapon"); weapon.IsPresent()) ReadWeapon(weapon, s.weapon.emplace());
@@ -154,6 +178,20 @@ void ReadSoldier(const JsonNode& n, Soldier& s) {
             agent.Object(s.agent.emplace(), [](Fields& af, AgentSettings& a) {
                 af["speed"].Float(a.speed, NumberLimits::Above(0));
                 af.Optional("radius").Float(a.radius, NumberLimits::Above(0));
+                af.Optional("angularSpeed").Float(a.angularSpeed, NumberLimits::Above(0));
+                af.Optional("steerByHeading").Bool(a.steerByHeading);
+                af.Optional("avoidObstacles").Bool(a.avoidObstacles);
+            });
+        if (const JsonNode cavalry = f.Optional("cavalry"); cavalry.IsPresent())
+            cavalry.Object(s.cavalry.emplace(), [](Fields& cf, CavalrySettings& c) {
+                const JsonNode rider = cf["rider"];
+                rider.Text(c.rider, JsonNode::TextRule::NonEmpty);
+                c.riderPath = rider.Path();
+                cf["movementSpeed"].Float(c.movementSpeed, NumberLimits::Above(0));
+                if (const JsonNode marker = cf.Optional("marker"); marker.IsPresent()) {
+                    marker.Text(c.marker, JsonNode::TextRule::NonEmpty);
+                    c.markerPath = marker.Path();
+                }
             });
         if (const JsonNode collider = f.Optional("collider"); collider.IsPresent())
             collider.Object(s.collider.emplace(), [](Fields& cf, ColliderSettings& c) {
@@ -270,6 +308,20 @@ void Build(engine::Scene& scene, engine::GameObject& holder, File& file, Templat
             unit = &m;
             break;
         }
+        case UnitClass::HorseArcher: {
+            auto& h = root.AddComponent<game::HorseArcher>();
+            h.soldierMovement = &root.AddComponent<game::SoldierArcherMovement>();
+            h.weapon = ranged;
+            unit = &h;
+            break;
+        }
+        case UnitClass::HorseMelee: {
+            auto& h = root.AddComponent<game::HorseMelee>();
+            h.soldierMovement = &root.AddComponent<game::SoldierMeleeMovement>();
+            h.weapon = melee;
+            unit = &h;
+            break;
+        }
         case UnitClass::Unit_Machine: {
             auto& m = root.AddComponent<game::Unit_Machine>();
             m.machineAnimation = main;
@@ -297,10 +349,34 @@ void Build(engine::Scene& scene, engine::GameObject& holder, File& file, Templat
     unit->soldierAttack = &attack;
     unit->soldierLocator = &locator;
     unit->soldierSound = &sound;
+    engine::NavAgent* agent = nullptr;
     if (s.agent) {
-        auto& agent = root.AddComponent<engine::NavAgent>();
-        agent.speed = s.agent->speed;
-        agent.radius = s.agent->radius;
+        agent = &root.AddComponent<engine::NavAgent>();
+        agent->speed = s.agent->speed;
+        agent->radius = s.agent->radius;
+        agent->angularSpeed = s.agent->angularSpeed;
+        agent->steerByHeading = s.agent->steerByHeading;
+        agent->avoidObstacles = s.agent->avoidObstacles;
+    } else {
+        root.AddComponent<engine::NavObstacle>().radius = kStandingObstacleRadius * s.width;
+    }
+    if (auto* horse = dynamic_cast<game::CavalryUnit*>(unit)) {
+        horse->cavalryAnimation = main;
+        if (!more.empty()) horse->riderAnimation = more.front();
+        if (game::CavalryMovement* movement = horse->Movement()) {
+            movement->agent = agent;
+            if (s.cavalry) {
+                movement->movementSpeed = s.cavalry->movementSpeed;
+                if (u.lookFound)
+                    movement->rider = TemplateKit::Part(root, s.cavalry->rider, where, s.cavalry->riderPath,
+                                                        "the rider that turns to its targets", errors);
+            }
+        }
+        if (s.cavalry && !s.cavalry->marker.empty() && u.lookFound) {
+            horse->tapMarker = TemplateKit::Part(root, s.cavalry->marker, where, s.cavalry->markerPath,
+                                                 "the marker shown while a tap sends the horse out", errors);
+            if (horse->tapMarker) horse->tapMarker->SetActive(false);
+        }
     }
     if (s.collider) {
         auto& collider = root.AddComponent<engine::Collider>();

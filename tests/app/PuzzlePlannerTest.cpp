@@ -62,6 +62,32 @@ TEST(PuzzlePlannerTest, ASpareHighDieGoesToTheSpecialSlotWhileItIsOpenAndThereIs
     EXPECT_EQ(move->target, PuzzleMove::Target::CardSlot);
 }
 
+TEST(PuzzlePlannerTest, ADieNoCardCanUseIsParkedInTheStoreAndAStoredDieIsUsedWhenACardTakesIt) {
+    PuzzleView view;
+    view.dice = {1, 5, 2};
+    view.stored = {false, true, false};
+    view.cards = {Card(100, 6, true)};
+    view.freeStoreSlots = 1;
+    auto move = PuzzlePlanner::Next(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->target, PuzzleMove::Target::Store);
+    EXPECT_EQ(move->die, 2) << "the highest die of the tray; the stored 5 stays where it is";
+    view.freeStoreSlots = 0;
+    EXPECT_FALSE(PuzzlePlanner::Next(view)) << "a full store takes nothing";
+    // A later turn: a card the stored 5 fills.
+    view.cards = {Card(100, 5)};
+    move = PuzzlePlanner::Next(view);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->target, PuzzleMove::Target::CardSlot);
+    EXPECT_EQ(move->die, 1);
+    // Nothing to park when every tray die is used or stored.
+    view.dice = {5};
+    view.stored = {true};
+    view.cards = {};
+    view.freeStoreSlots = 2;
+    EXPECT_FALSE(PuzzlePlanner::Next(view));
+}
+
 TEST(PuzzlePlannerTest, NothingWhenNoDropHelps) {
     PuzzleView view;
     view.dice = {1, 2};

@@ -7,6 +7,11 @@
 #include "engine/input/ObjectPath.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "game/army/CavalryMovement.h"
+#include "game/army/CavalryUnit.h"
+#include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/UI_Manager.h"
 #include "game/meta/MoneyManager.h"
@@ -16,6 +21,7 @@
 #include "game/puzzle/CardManager.h"
 #include "game/puzzle/Dice.h"
 #include "game/puzzle/DiceManager.h"
+#include "game/puzzle/DiceStore.h"
 #include "game/puzzle/PuzzlePanelManager.h"
 #include "game/puzzle/SpecialDiceSlot.h"
 
@@ -181,7 +187,12 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
     game::DiceManager* dice = hub.GetDiceManager();
     game::CardManager* cards = hub.GetCardManager();
     game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();
-    if (!dice || !cards || !panel || !panel->IsUp() || panel->IsMoving()) return;
+    if (!dice || !cards || !panel || panel->IsMoving()) return;
+    if (!panel->IsUp()) {
+        // The fight: the good bot sends its horses out early.
+        if (strategy_ == Strategy::Good) SendHorses(hub);
+        return;
+    }
     // The turn's cards must have landed before the turn is played.
     if (cards->IsDealing()) return;
     if (dice->rollButton && Shown(&dice->rollButton->gameObject())) {
@@ -195,17 +206,43 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
     Wait(1.0);
 }
 
+bool AutoplayBot::SendHorses(game::GameManager& hub) {
+    const game::PlayerArmyManager* army = hub.GetPlayerArmyManager();
+    const engine::Camera* camera = engine::CameraSystem::Of(runtime_).MainCamera();
+    if (!army || !camera) return false;
+    for (game::I_Soldier* soldier : army->GetSoldierList()) {
+        const auto* horse = dynamic_cast<const game::CavalryUnit*>(soldier);
+        const game::CavalryMovement* movement = horse ? horse->Movement() : nullptr;
+        if (!movement || !movement->CanMove() || movement->IsLeaving() || horse->IsDying()) continue;
+        // The horse's body, as the finger sees it through the battle camera.
+        const engine::Vec3 at = camera->WorldToScreenPoint(horse->GetPosition() + engine::Vec3{0, 1.1f, 0});
+        gesture_.push_back({engine::PointerInput::Kind::Down, {at.x, at.y}});
+        gesture_.push_back({engine::PointerInput::Kind::Up, {at.x, at.y}});
+        Wait(kAfterTap);
+        return true;
+    }
+    return false;
+}
+
 bool AutoplayBot::PlayDrop(game::GameManager& hub) {
     game::DiceManager& dice = *hub.GetDiceManager();
     game::CardManager& cards = *hub.GetCardManager();
     PuzzleView view;
     std::vector<game::Dice*> tray;
     for (game::Dice* d : dice.SpawnedDices()) {
-        if (d->IsAccepted() || d->IsStored() || !d->gameObject().ActiveInHierarchy()) continue;
+        if (d->IsAccepted() || !d->gameObject().ActiveInHierarchy()) continue;
         if (runtime_.tweens().IsTweening(d->gameObject())) return true;  // still flying in: wait
         tray.push_back(d);
         view.dice.push_back(d->GetDiceNumber());
+        view.stored.push_back(d->IsStored());
     }
+    const game::DiceStore::StoreItem* freeStoreSlot = nullptr;
+    if (const game::DiceStore* store = dice.diceStore.Get())
+        for (const auto& item : store->diceSlotItems)
+            if (!item.isFilled && item.diceSlotIcon && item.diceSlotIcon->gameObject().ActiveInHierarchy()) {
+                ++view.freeStoreSlots;
+                if (!freeStoreSlot) freeStoreSlot = &item;
+            }
     std::vector<game::Card*> live;
     for (game::Card* card : cards.Cards()) {
         if (!card->IsCardGoActive() || card->HasTaken() || !card->cardView) continue;
@@ -227,6 +264,11 @@ bool AutoplayBot::PlayDrop(game::GameManager& hub) {
     const auto move = PuzzlePlanner::Next(view);
     if (!move) return false;
     const game::Dice* die = tray[static_cast<size_t>(move->die)];
+    if (move->target == PuzzleMove::Target::Store) {
+        Drag(die->gameObject(), freeStoreSlot->diceSlotIcon->gameObject());
+        Wait(kAfterDrop);
+        return true;
+    }
     if (move->target == PuzzleMove::Target::SpecialSlot) {
         Drag(die->gameObject(), special->gameObject());
         Wait(kAfterSpecial);

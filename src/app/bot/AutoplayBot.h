@@ -5,7 +5,9 @@
 // then Battle; in a battle's puzzle turn it rolls, drops dice where the strategy says, and ends the
 // turn; when the battle is over it presses the end panel's button; and so on, battle after battle,
 // until the last country is conquered. Strategies:
-//   good      fills the most valuable cards it can, uses the 5+ slot when a high die is spare
+//   good      fills the most valuable cards it can, uses the 5+ slot when a high die is spare,
+//             parks a die no card can use in the dice store and uses it in a later turn,
+//             and sends its horses out early in every fight
 //   careless  rolls and ends every turn without placing a die
 // It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
 // finish, the panel to come up.
@@ -47,6 +49,8 @@ private:
     bool TapIfShown(const char* path, double wait);
     bool CloseHint();
     bool BuyUpgrade();
+    // Taps the next horse that can be sent out (during a fight).
+    bool SendHorses(game::GameManager& hub);
     void DecideBattle(game::GameManager& hub);
     bool PlayDrop(game::GameManager& hub);
     void Tap(const engine::GameObject& element);

@@ -94,20 +94,37 @@ std::optional<PuzzleMove> PuzzlePlanner::Next(const PuzzleView& view) {
     } while (std::next_permutation(tried.begin(), tried.end()));
     const std::vector<bool>& used = best.used;
     const std::optional<PuzzleMove> first = best.first;
+    const auto isStored = [&](size_t d) { return d < view.stored.size() && view.stored[d]; };
+    // The highest die that no completed card needs and that `also` allows; -1 when none.
+    const auto highestSpare = [&](auto also) {
+        int found = -1;
+        for (size_t d = 0; d < view.dice.size(); ++d)
+            if (!used[d] && also(d) && (found < 0 || view.dice[d] > view.dice[static_cast<size_t>(found)]))
+                found = static_cast<int>(d);
+        return found;
+    };
     // A high die no completed card needs earns two more dice, while there is room for them.
     if (view.specialOpen && view.freeTraySpots >= 1) {
-        int best = -1;
-        for (size_t d = 0; d < view.dice.size(); ++d)
-            if (!used[d] && view.dice[d] >= view.specialNumber && (best < 0 || view.dice[d] > view.dice[static_cast<size_t>(best)]))
-                best = static_cast<int>(d);
-        if (best >= 0) {
+        const int spare = highestSpare([&](size_t d) { return view.dice[d] >= view.specialNumber; });
+        if (spare >= 0) {
             PuzzleMove m;
             m.target = PuzzleMove::Target::SpecialSlot;
-            m.die = best;
+            m.die = spare;
             return m;
         }
     }
-    return first;
+    if (first) return first;
+    // Nothing helps this turn: park a tray die for a later one.
+    if (view.freeStoreSlots > 0) {
+        const int spare = highestSpare([&](size_t d) { return !isStored(d); });
+        if (spare >= 0) {
+            PuzzleMove m;
+            m.target = PuzzleMove::Target::Store;
+            m.die = spare;
+            return m;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace bot

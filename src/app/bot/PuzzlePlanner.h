@@ -2,7 +2,10 @@
 // the dealt cards with their open slots and the special slot, and plans greedily: a fill that
 // completes the most valuable card first (the smallest die that does it), then fills and payments
 // that lead to a completed card with the dice left; a high die that no such plan needs goes to the
-// "5+" slot while it is open and the tray has room for the two dice it earns.
+// "5+" slot while it is open and the tray has room for the two dice it earns; and when no drop
+// helps, the highest die on the tray that no card could use is parked in the dice store for a later
+// turn (dice already in the store are planned with like the tray's, so they are used when a card
+// can take them).
 #pragma once
 
 #include <optional>
@@ -23,15 +26,17 @@ struct PlannedCard {
 };
 
 struct PuzzleView {
-    std::vector<int> dice;  // the numbers of the dice on the tray
+    std::vector<int> dice;     // the numbers of the dice on the tray and in the store
+    std::vector<bool> stored;  // per die: it sits in the store (empty: none does)
     std::vector<PlannedCard> cards;
     bool specialOpen = false;
     int specialNumber = 5;
     int freeTraySpots = 0;
+    int freeStoreSlots = 0;
 };
 
 struct PuzzleMove {
-    enum class Target { CardSlot, SpecialSlot } target = Target::CardSlot;
+    enum class Target { CardSlot, SpecialSlot, Store } target = Target::CardSlot;
     int die = 0;   // index in PuzzleView::dice
     int card = 0;  // CardSlot: index in PuzzleView::cards
     int slot = 0;

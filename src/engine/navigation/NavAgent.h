@@ -5,6 +5,14 @@
 // reads its position from the object's transform every step, so tweens and game code may move it.
 // Enable and disable it as a component: a disabled agent does not move and forgets its path.
 //
+// Two settings ask for more, both off by default (an agent without them walks as described above):
+// - `steerByHeading`: the agent travels along its own facing and turns it toward the destination at
+//   up to `angularSpeed`, so its path bends instead of snapping to a new line; while the destination
+//   lies off its heading it slows down (to nothing beyond a right angle, turning on the spot), so a
+//   destination close by is never circled. `updateRotation` is implied.
+// - `avoidObstacles`: a moving agent is kept `radius` away from every NavObstacle (NavObstacle.h),
+//   slid out along the line from the obstacle's centre by at most its own step of the frame.
+//
 // In the frame's navigation step, after the tweens.
 #pragma once
 
@@ -19,7 +27,8 @@ public:
     // A copy takes the settings, not the path.
     NavAgent(const NavAgent& o)
         : ComponentOf(o), speed(o.speed), angularSpeed(o.angularSpeed), stoppingDistance(o.stoppingDistance),
-          radius(o.radius), updateRotation(o.updateRotation), isStopped(o.isStopped) {}
+          radius(o.radius), updateRotation(o.updateRotation), isStopped(o.isStopped), steerByHeading(o.steerByHeading),
+          avoidObstacles(o.avoidObstacles) {}
 
     float speed = 3.5f;          // world units per second
     float angularSpeed = 360;    // degrees per second
@@ -27,6 +36,8 @@ public:
     float radius = 0.5f;
     bool updateRotation = true;  // turn the object toward its travel
     bool isStopped = false;      // stopped where it is; keeps its destination
+    bool steerByHeading = false;  // travel along the facing, turning at angularSpeed (see above)
+    bool avoidObstacles = false;  // keep clear of NavObstacles (see above)
 
     // False, and nothing changes, when the agent is not active and enabled.
     bool SetDestination(Vec3 target);

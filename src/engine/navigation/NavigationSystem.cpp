@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ NavigationSystem::NavigationSystem(Runtime& runtime) : runtime_(runtime) {
 NavigationSystem& NavigationSystem::Of(Runtime& runtime) { return runtime.Extension<NavigationSystem>(); }
 
 void NavigationSystem::Register(NavAgent& a) { agents_.emplace_back(a); }
+void NavigationSystem::Register(NavObstacle& o) { obstacles_.emplace_back(o); }
 
 void NavigationSystem::Step() {
     std::erase_if(agents_, [](auto& h) { return !h; });
@@ -51,6 +53,23 @@ void NavigationSystem::Step() {
         float travel = std::min(std::max(0.0f, a.speed) * dt, reach);
         if (travel <= 0) continue;
         Vec3 dir = to / dist;
+        if (a.steerByHeading) {
+            // Turn first, then travel along the new facing, slower the farther off the destination it lies.
+            t.SetRotation(TurnToward(t.Rotation(), dir, std::max(0.0f, a.angularSpeed) * dt));
+            Vec3 heading = Flat(t.Forward());
+            const float headingLength = heading.Length();
+            heading = headingLength > 1e-5f ? heading / headingLength : dir;
+            const float along = heading.x * dir.x + heading.z * dir.z;  // cosine of the angle off
+            travel *= std::max(0.0f, along);
+            if (travel <= 0) continue;
+            if (travel >= reach - NavAgent::kArrivalSlack && along > 0.999f) {
+                t.SetPosition(Vec3{a.destination_.x, p.y, a.destination_.z} - dir * a.stoppingDistance);
+            } else {
+                t.SetPosition(p + heading * travel);
+            }
+            a.velocity_ = heading * (travel / dt);
+            continue;
+        }
         // The last step lands exactly on the stopping point.
         Vec3 next = travel >= reach - NavAgent::kArrivalSlack ? Vec3{a.destination_.x, p.y, a.destination_.z} - dir * a.stoppingDistance
                                     : p + dir * travel;
@@ -89,6 +108,32 @@ void NavigationSystem::Step() {
         if (len > limit) push = push * (limit / len);
         a.transform().SetPosition(a.transform().Position() + push);
         ground[i] = Flat(a.transform().Position());
+    }
+
+    // Keep clear of obstacles: the same push, for the agents that ask for it, against obstacles
+    // that never give way.
+    std::erase_if(obstacles_, [](auto& h) { return !h; });
+    if (obstacles_.empty()) return;
+    for (size_t i = 0; i < live.size(); ++i) {
+        NavAgent& a = *live[i];
+        if (!moving[i] || !a.avoidObstacles) continue;
+        Vec3 pa = Flat(a.transform().Position());
+        Vec3 push{};
+        for (auto& h : obstacles_) {
+            NavObstacle* o = h.Get();
+            if (!o || !o->IsActiveAndEnabled() || &o->gameObject() == &a.gameObject()) continue;
+            Vec3 d = pa - Flat(o->transform().Position());
+            const float reach = a.radius + o->radius;
+            if (d.x * d.x + d.z * d.z >= reach * reach) continue;
+            float dist = d.Length();
+            Vec3 away = dist > 1e-5f ? d / dist : Vec3{std::cos(i * 2.39996f), 0, std::sin(i * 2.39996f)};
+            push += away * (reach - dist);
+        }
+        float len = push.Length();
+        float limit = std::max(0.0f, a.speed) * dt;
+        if (len <= 1e-6f) continue;
+        if (len > limit) push = push * (limit / len);
+        a.transform().SetPosition(a.transform().Position() + push);
     }
 }
 

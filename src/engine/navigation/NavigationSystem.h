@@ -1,5 +1,6 @@
 // The navigation step of the frame: moves every active, enabled agent in creation order, then
-// pushes moving agents out of the others' way.
+// pushes moving agents out of the others' way, then pushes the agents that avoid obstacles out of
+// the active, enabled obstacles.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class NavAgent;
+class NavObstacle;
 class Runtime;
 
 class NavigationSystem {
@@ -19,11 +21,13 @@ public:
     static NavigationSystem& Of(Runtime& runtime);
 
     void Register(NavAgent& agent);
+    void Register(NavObstacle& obstacle);
 
 private:
     void Step();
     Runtime& runtime_;
     std::vector<Handle<NavAgent>> agents_;
+    std::vector<Handle<NavObstacle>> obstacles_;
     // The step's working lists, kept to spare a fight's frames their allocations.
     std::vector<NavAgent*> live_;
     std::vector<char> moving_;

@@ -18,7 +18,10 @@ void Dice::SetIsStored(bool stored, DiceStore::StoreItem* item) {
         storeItem = item;
         return;
     }
-    if (storeItem) storeItem->isFilled = false;
+    if (storeItem) {
+        storeItem->isFilled = false;
+        runtime().trace().Emit("die_unstored", {{"number", diceNumber}, {"slot", storeItem->slotIndex}});
+    }
     storeItem = nullptr;
 }
 

@@ -3,7 +3,10 @@
 // apart from each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -102,4 +105,49 @@ TEST_F(NavAgentTest, MovingAgentsKeepApartFromOthers) {
     EXPECT_GT(flat(Pos(second), Pos(standing)), 0.9f);
     EXPECT_GT(flat(Pos(walker), Pos(second)), 0.9f);
     EXPECT_LT(flat(Pos(walker), Pos(standing)), 2.5f) << "yet they get close";
+}
+
+TEST_F(NavAgentTest, SteeringByHeadingBendsThePathAndTurnsOnTheSpotForADestinationBehind) {
+    NavAgent* a = nullptr;
+    f.Load([&](Scene& s) { a = Agent(s, "Horse", {0, 0, 0}); });
+    a->steerByHeading = true;
+    a->angularSpeed = 90;
+    f.Frames(1);
+    // Facing +z, sent to +x: it curves there instead of snapping onto the straight line.
+    ASSERT_TRUE(a->SetDestination({6, 0, 0}));
+    f.Seconds(0.5);
+    EXPECT_GT(Pos(a).z, 0.05f) << "still carried along its old heading";
+    EXPECT_GT(a->transform().Forward().x, 0.3f) << "turned toward the destination";
+    EXPECT_LT(a->transform().Forward().x, 0.9f) << "at no more than 90 degrees a second";
+    f.Seconds(6);
+    EXPECT_TRUE(a->HasArrived()) << "it does not circle its destination";
+    // A destination straight behind: it turns where it stands before it walks.
+    const Vec3 before = Pos(a);
+    ASSERT_TRUE(a->SetDestination(before - a->transform().Forward() * 3));
+    f.Seconds(0.3);
+    EXPECT_LT(Vec3::Distance(Pos(a), before), 0.05f);
+}
+
+TEST_F(NavAgentTest, AnAgentThatAvoidsObstaclesIsKeptOutsideThemAndOthersWalkThrough) {
+    NavAgent *careful = nullptr, *plain = nullptr;
+    f.Load([&](Scene& s) {
+        GameObject& soldier = s.CreateObject("Soldier");
+        soldier.transform().SetPosition({3, 0, 0});
+        soldier.AddComponent<NavObstacle>().radius = 0.6f;
+        careful = Agent(s, "Horse", {0, 0, 0.2f});
+        plain = Agent(s, "Monster", {0, 0, -5});
+    });
+    careful->avoidObstacles = true;
+    careful->radius = 0.5f;
+    f.Frames(1);
+    careful->SetDestination({6, 0, 0.2f});
+    plain->SetDestination({6, 0, -5});
+    float nearest = 100;
+    for (int i = 0; i < 240; ++i) {
+        f.Frames(1);
+        nearest = std::min(nearest, Vec3::Distance(Pos(careful), {3, 0, 0}));
+    }
+    EXPECT_GE(nearest, 1.1f - 0.05f) << "kept its radius away from the obstacle's";
+    EXPECT_LT(Vec3::Distance(Pos(careful), {6, 0, 0.2f}), 0.5f) << "and still got there";
+    EXPECT_TRUE(plain->HasArrived());
 }

@@ -178,7 +178,7 @@ TEST(SoldierTemplatesTest, ABrokenFileIsReportedWithTheFileAndThePlace) {
         {"an unknown figure", [](json& j) { j["soldiers"]["Spearman"]["figure"] = "Pikeman"; },
          "soldiers.Spearman.figure: is \"Pikeman\", not a figure of the file's \"figures\""},
         {"a unit class the game has not", [](json& j) { j["soldiers"]["Ballista"]["class"] = "Trebuchet"; },
-         "soldiers.Ballista.class: is \"Trebuchet\", not a unit class (ArrowMan, MeleeMan, Unit_Machine or SoldierUnit)"},
+         "soldiers.Ballista.class: is \"Trebuchet\", not a unit class (ArrowMan, MeleeMan, HorseArcher, HorseMelee, Unit_Machine or SoldierUnit)"},
         {"a misspelt field", [](json& j) { j["soldiers"]["Wizard"]["wepon"] = "Staff"; },
          "soldiers.Wizard.wepon: unknown field"},
     };

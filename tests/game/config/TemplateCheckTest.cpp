@@ -15,6 +15,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "game/army/ArrowMan.h"
 #include "game/army/King.h"
+#include "game/army/HorseArcher.h"
+#include "game/army/HorseMelee.h"
 #include "game/army/MeleeMan.h"
 #include "game/army/Unit_Machine.h"
 #include "game/combat/Arrow.h"
@@ -117,6 +119,12 @@ TEST(TemplateCheckTest, TheShippedTemplatesBuildWiredAndPosableWithNoFault) {
             ASSERT_TRUE(m->weapon && m->weapon->weapon && m->soldierAnimation);
             EXPECT_FALSE(m->weapon->weapon->gameObject().ActiveSelf()) << "the blade shows only during a blow";
             EXPECT_EQ(m->weapon->owner, game::OwnerType::PLAYER);
+        } else if (auto* h = t->GetComponent<game::HorseArcher>()) {
+            ASSERT_TRUE(h->weapon && h->weapon->launcherPoint && h->soldierMovement);
+            EXPECT_TRUE(h->cavalryAnimation && h->riderAnimation) << "the horse and its rider are posed apart";
+            EXPECT_TRUE(built.projectiles.count(h->weapon->type));
+        } else if (auto* h = t->GetComponent<game::HorseMelee>()) {
+            EXPECT_TRUE(h->weapon && h->soldierMovement && h->cavalryAnimation && h->riderAnimation);
         } else if (auto* u = t->GetComponent<game::Unit_Machine>()) {
             EXPECT_TRUE(u->weapon && u->weapon->launcherPoint && u->machineAnimation);
             EXPECT_EQ(u->soldierAnimations.size(), 2u);

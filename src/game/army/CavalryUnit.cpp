@@ -1,0 +1,154 @@
+#include "game/army/CavalryUnit.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/data/EnumNames.h"
+#include "engine/scene/CloneMap.h"
+#include "game/army/PlayerArmyManager.h"
+#include "game/battle/GameManager.h"
+
+namespace game {
+
+CavalryUnit::CavalryUnit() {
+    BindMethod("ControlStartAttacking", &CavalryUnit::StartTick);
+    BindMethod("ControlStopAttacking", &CavalryUnit::ControlStopAttacking);
+}
+
+CavalryUnit::CavalryUnit(const CavalryUnit& o)
+    : ComponentOf(o), cavalryAnimation(o.cavalryAnimation), riderAnimation(o.riderAnimation), tapMarker(o.tapMarker) {
+    BindMethod("ControlStartAttacking", &CavalryUnit::StartTick);
+    BindMethod("ControlStopAttacking", &CavalryUnit::ControlStopAttacking);
+}
+
+void CavalryUnit::RemapReferences(const engine::CloneMap& map) {
+    SoldierUnit::RemapReferences(map);
+    map.Remap(cavalryAnimation);
+    map.Remap(riderAnimation);
+    map.Remap(tapMarker);
+}
+
+void CavalryUnit::OnFirstFrame() {
+    if (CavalryMovement* m = Movement()) m->InitAgent(GetPosition());
+    PrepareFirstFrame();
+    SoldierUnit::OnFirstFrame();  // the attack tick
+    if (playerArmyManager) {
+        playerArmyManager->OnCavalryComeBack.Subscribe(this, &CavalryUnit::PlayerArmyManager_OnCavalryComeBack);
+        playerArmyManager->OnCavalryCanMove.Subscribe(this, &CavalryUnit::PlayerArmyManager_OnCavalryCanMove);
+    }
+    ShowMarker();
+}
+
+void CavalryUnit::SetPlayerArmyManager(PlayerArmyManager* manager) {
+    playerArmyManager = manager;  // horses strike no victory pose
+    if (soldierSound) soldierSound->Init(manager ? manager->GetGameManager() : nullptr);
+}
+
+void CavalryUnit::OnTap() {
+    CavalryMovement* m = Movement();
+    if (!m || !m->CanMove() || IsDying()) return;
+    const std::int64_t frame = runtime().time().frame;
+    if (frame == lastTapFrame_) return;
+    lastTapFrame_ = frame;
+    if (m->IsLeaving()) {
+        CallBack();
+        ReturnHome();
+        m->SetIsLeaving(false);
+        return;
+    }
+    BeforeSendOut();
+    MovingBoth();
+    if (soldierSound) soldierSound->PlayMovingSound();
+    CancelInvoke("ControlStopAttacking");
+    InvokeRepeating("ControlStartAttacking", kOrderTickInterval, kOrderTickInterval);
+    m->SetIsLeaving(true);
+    away_ = true;
+    TraceOrder("cavalry_sent");
+}
+
+void CavalryUnit::ReturnHome() {
+    CancelInvoke("ControlStartAttacking");
+    InvokeRepeating("ControlStopAttacking", kOrderTickInterval, kOrderTickInterval);
+}
+
+void CavalryUnit::ControlStopAttacking() {
+    CavalryMovement* m = Movement();
+    if (!m) return;
+    if (engine::Vec3::Distance(GetPosition(), m->GetInitialPosition()) > kHomeDistance) return;
+    ArrivedHome();
+    ResetBoth();
+    if (soldierSound) soldierSound->StopMovingSound();
+    CancelInvoke("ControlStopAttacking");
+    // Only a horse that was out comes home (the puzzle's return calls back every horse).
+    if (away_) TraceOrder("cavalry_home");
+    away_ = false;
+}
+
+void CavalryUnit::PlayerArmyManager_OnCavalryCanMove() {
+    if (CavalryMovement* m = Movement()) m->SetCanMove(true);
+    ShowMarker();
+}
+
+void CavalryUnit::PlayerArmyManager_OnCavalryComeBack() {
+    ComeBack();
+    ShowMarker();
+}
+
+void CavalryUnit::StopSoldier() {
+    SoldierUnit::StopSoldier();
+    if (soldierSound) soldierSound->StopMovingSound();
+}
+
+void CavalryUnit::Die() {
+    if (IsDying()) return;
+    if (soldierSound) soldierSound->PlayDeathSound();
+    if (CavalryMovement* m = Movement()) m->StopAgent();
+    CancelInvoke("ControlStartAttacking");
+    CancelInvoke("ControlStopAttacking");
+    Unsubscribe();
+    SoldierUnit::Die();  // death animations, the attack tick stops, out of the army, body removed later
+    ShowMarker();
+}
+
+void CavalryUnit::Unsubscribe() {
+    if (!playerArmyManager) return;
+    playerArmyManager->OnCavalryComeBack.Unsubscribe(this, &CavalryUnit::PlayerArmyManager_OnCavalryComeBack);
+    playerArmyManager->OnCavalryCanMove.Unsubscribe(this, &CavalryUnit::PlayerArmyManager_OnCavalryCanMove);
+}
+
+void CavalryUnit::ShowMarker() {
+    if (!tapMarker) return;
+    CavalryMovement* m = Movement();
+    tapMarker->SetActive(m && m->CanMove() && !IsDying());
+}
+
+void CavalryUnit::ResetBoth() {
+    if (cavalryAnimation) cavalryAnimation->ResetAllAnimations();
+    if (riderAnimation) riderAnimation->ResetAllAnimations();
+}
+
+void CavalryUnit::MovingBoth() {
+    if (cavalryAnimation) cavalryAnimation->PlayMovingAnimation();
+    if (riderAnimation) riderAnimation->PlayMovingAnimation();
+}
+
+void CavalryUnit::DeathBoth() {
+    if (cavalryAnimation) cavalryAnimation->PlayDeathAnimation();
+    if (riderAnimation) riderAnimation->PlayDeathAnimation();
+}
+
+void CavalryUnit::RiderLookAt(engine::Vec3 point, float duration) {
+    CavalryMovement* m = Movement();
+    if (engine::GameObject* rider = m ? m->GetRiderGo() : nullptr) runtime().tweens().LookAt(rider->transform(), point, duration);
+}
+
+void CavalryUnit::SoldierAttack_OnWeaponSet(float damage, float range, float speed) {
+    SetWeapon(damage, range);
+    if (cavalryAnimation) cavalryAnimation->SetSpeedOfAttackAnimation(speed);
+    if (riderAnimation) riderAnimation->SetSpeedOfAttackAnimation(speed);
+}
+
+void CavalryUnit::TraceOrder(const char* ev) {
+    engine::Trace& trace = runtime().trace();
+    if (trace.Enabled()) trace.Emit(ev, {{"soldierType", std::string(engine::EnumName(soldierType))}});
+}
+
+}  // namespace game

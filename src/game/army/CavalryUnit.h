@@ -1,0 +1,81 @@
+// What the two horse units share, on top of every soldier's parts: a horse animator and a rider
+// animator driven together, the player's tap that sends the horse out or calls it back, the two
+// phase changes of the army (taps accepted from the start of a fight; every horse rides home and
+// taps are refused when the puzzle returns), the homecoming check and dying.
+//
+// Taps: ignored while taps are not accepted, once the horse is dying, and for any tap after the
+// first in the same frame (so a double tap cannot send a horse out and call it back at once).
+// While taps are accepted the optional tap marker under the horse is shown.
+//
+// Timers: "ControlStartAttacking" (the kind's outward behaviour) and "ControlStopAttacking" (the
+// homecoming check), every 0.05 s from 0.05 s after they are started.
+//
+// Trace: "cavalry_sent" when a tap sends the horse out, "cavalry_home" when it is back at home;
+// both with "soldierType".
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/army/CavalryMovement.h"
+#include "game/army/I_Cavalry.h"
+#include "game/army/SoldierAnimation.h"
+#include "game/army/SoldierUnit.h"
+
+namespace game {
+
+class CavalryUnit : public engine::ComponentOf<CavalryUnit, SoldierUnit>, public I_Cavalry {
+public:
+    static constexpr float kOrderTickInterval = 0.05f;
+    static constexpr float kHomeDistance = 0.3f;
+
+    CavalryUnit();
+    CavalryUnit(const CavalryUnit& o);
+
+    engine::Handle<SoldierAnimation> cavalryAnimation;  // configured
+    engine::Handle<SoldierAnimation> riderAnimation;    // configured
+    engine::Handle<engine::GameObject> tapMarker;       // configured; may be empty
+
+    void OnFirstFrame() override;
+    void OnTap() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void SetPlayerArmyManager(PlayerArmyManager* manager) override;
+    void StopSoldier() override;
+    void Die() override;
+
+    virtual CavalryMovement* Movement() const { return nullptr; }
+
+protected:
+    // The kind's parts of the orders.
+    virtual void ControlStartAttacking() {}
+    virtual void PrepareFirstFrame() {}
+    virtual void CallBack() {}      // a tap while out: head home
+    virtual void BeforeSendOut() {}  // a tap while home or returning, before the shared steps
+    virtual void ArrivedHome() {}  // the homecoming check found the horse home
+    virtual void ComeBack() {}      // the puzzle phase returns
+
+    // Both animators.
+    void ResetBoth();
+    void MovingBoth();
+    void DeathBoth();
+    void RiderLookAt(engine::Vec3 point, float duration);
+    void PlayDeathAnimations() override { DeathBoth(); }
+    void ResetAnimations() override { ResetBoth(); }
+    void SoldierAttack_OnWeaponSet(float damage, float range, float speed) override;
+    virtual void SetWeapon(float /*damage*/, float /*range*/) {}
+
+    void ReturnHome();  // stop the outward timer, start the homecoming check
+    void TraceOrder(const char* ev);
+    void ShowMarker();
+
+private:
+    void StartTick() { ControlStartAttacking(); }
+    void ControlStopAttacking();
+    void PlayerArmyManager_OnCavalryCanMove();
+    void PlayerArmyManager_OnCavalryComeBack();
+    void Unsubscribe();
+
+    std::int64_t lastTapFrame_ = -1;
+    bool away_ = false;  // sent out since it was last home
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/army/HorseMelee.h"
+
+#include "engine/scene/CloneMap.h"
+#include "game/army/PlayerArmyManager.h"
+#include "game/battle/GameManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/I_Enemy.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+
+void HorseMelee::RemapReferences(const engine::CloneMap& map) {
+    CavalryUnit::RemapReferences(map);
+    map.Remap(soldierMovement);
+    map.Remap(weapon);
+}
+
+void HorseMelee::ControlStartAttacking() {
+    if (!soldierMovement) return;
+    EnemyManager* enemies = Enemies();
+    const engine::Vec3 own = GetPosition();
+    I_Enemy* enemy = enemies ? enemies->GetClosestEnemy(own) : nullptr;
+    engine::Vec3 target = soldierMovement->GetInitialPosition() + kNoEnemyRide;
+    if (enemy) target = enemy->GetPosition() - transform().Forward().Normalized() * kShortOfEnemy;
+    soldierMovement->SetDestination(target);
+    const float distance = engine::Vec3::Distance(own, target);
+    if (distance <= kCloseIn) {
+        I_Enemy* next = enemies ? enemies->GetClosestEnemy(own) : nullptr;
+        soldierMovement->SetDestination(next ? next->GetPosition() : target);
+    } else if (distance > kGallopBeyond) {
+        MovingBoth();
+    }
+}
+
+void HorseMelee::ControlAttacking() {
+    if (isEscaping) return;
+    EnemyManager* enemies = Enemies();
+    if (!enemies || !soldierAttack || !soldierMovement) return;
+    const engine::Vec3 own = GetPosition();
+    const float awareness = soldierAttack->enemyAwarenessDistance;
+    if (enemies->IsEnemyExistInDistance(own, awareness)) {
+        I_Enemy* enemy = enemies->GetClosestEnemyInDistance(own, awareness);
+        if (!enemy) return;
+        if (cavalryAnimation) cavalryAnimation->PlayAttackAnimation();
+        if (riderAnimation) riderAnimation->PlayAttackAnimation();
+        RiderLookAt(enemy->GetPosition(), kFaceEnemyDuration);
+    } else if (!soldierMovement->IsMoving()) {
+        soldierMovement->RefreshRider();
+        ResetBoth();
+    }
+}
+
+void HorseMelee::CallBack() {
+    isEscaping = true;
+    MovingBoth();
+    if (soldierMovement) soldierMovement->SetDestinationToInitialPosition();
+}
+
+void HorseMelee::BeforeSendOut() {
+    GameManager* hub = playerArmyManager ? playerArmyManager->GetGameManager() : nullptr;
+    if (TutorialManager* tutorial = hub ? hub->GetTutorialManager() : nullptr) tutorial->ShowHorseFinger(false, {0, 0, 0});
+    isEscaping = false;
+}
+
+void HorseMelee::ArrivedHome() {
+    isEscaping = false;
+    if (soldierMovement) soldierMovement->StopSoldier();
+}
+
+void HorseMelee::ComeBack() {
+    isEscaping = false;
+    if (!soldierMovement) return;
+    soldierMovement->SetDestinationToInitialPosition();
+    soldierMovement->SetCanMove(false);
+    soldierMovement->SetIsLeaving(false);
+    soldierMovement->StopSoldier();
+    ResetBoth();  // and stopped: the ride home is a tween
+    ReturnHome();
+}
+
+void HorseMelee::SoldierAttack_OnAttacked() {
+    const engine::Vec3 target = NearestTargetPosition();
+    if (weapon) weapon->CreateDamage();
+    RiderLookAt(target, kFaceEnemyDuration);
+    AfterAttack();
+}
+
+void HorseMelee::SoldierAttack_OnAttackStopped() {
+    if (weapon) weapon->CloseWeapon();
+}
+
+void HorseMelee::SetWeapon(float damage, float range) {
+    if (!weapon) return;
+    weapon->SetDamageAmount(damage);
+    weapon->SetAttackRange(range);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "scenes/CavalryBuilder.h"
+
+#include "engine/data/JsonNode.h"
+#include "engine/data/ShapeFields.h"
+#include "game/army/PlayerArmyManager.h"
+#include "scenes/SceneAssets.h"
+
+namespace scenes {
+namespace {
+constexpr const char* kFile = "scenes/Cavalry.json";
+}
+
+void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game::PlayerArmyManager& army,
+                          std::vector<std::string>& errors) {
+    std::string error;
+    const nlohmann::json* document = assets.Document(kFile, error);
+    if (!document) {
+        errors.push_back(error);
+        return;
+    }
+    std::vector<engine::Vec3> points;
+    engine::DataFaults faults;
+    engine::JsonNode::Root(*document, assets.DocumentPath(kFile), faults)
+        .Object(points, [](engine::JsonNode::Fields& f, std::vector<engine::Vec3>& out) {
+            f["horsePathPoints"].List(out, [](const engine::JsonNode& n, engine::Vec3& p) {
+                if (!n.Expect(n.Value() && n.Value()->is_array() && n.Value()->size() == 3, "[x, y, z]")) return;
+                n.Element(0).Float(p.x);
+                n.Element(1).Float(p.y);
+                n.Element(2).Float(p.z);
+            }, 1);
+        });
+    errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+    auto& holder = scene.CreateObject("HorsePathPoints");
+    for (size_t i = 0; i < points.size(); ++i) {
+        auto& point = scene.CreateObject("Point" + std::to_string(i), &holder);
+        point.transform().SetPosition(points[i]);
+        army.horsePathPoints.emplace_back(point);
+    }
+}
+
+}  // namespace scenes
