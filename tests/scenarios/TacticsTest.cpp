@@ -3,12 +3,14 @@
 // use in the dice store and takes it out in a later turn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "support/RunGame.h"
 #include "support/TempDataDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 using Lines = std::vector<nlohmann::json>;
@@ -49,4 +51,39 @@ TEST(TacticsTest, TheGoodBotSendsItsHorsesOutInAFightAndTheyRideHomeForThePuzzle
     ASSERT_GE(fight, 0);
     EXPECT_GT(firstSent, fight) << "only during a fight";
     EXPECT_LT(firstSent, fight + 3) << "early in it";
+}
+
+TEST(TacticsTest, TheGoodBotParksADieNoCardCanUseAndTakesItOutInALaterTurn) {
+    // The first level with one card in its first turn: of the dice 3 and 5, the 5 has no use there.
+    test::TempDataDir assets, data;
+    std::filesystem::copy(test::AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+    const std::string cards = assets.File("config/CardData/Level01.json");
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(cards));
+    doc["cards"][0]["cardInfos"] = nlohmann::json::array({doc["cards"][0]["cardInfos"][0]});
+    std::ofstream(cards) << doc.dump(1);
+    auto run = test::RunGame({"--autoplay", "good", "--headless", "--seconds", "60", "--trace", "-", "--data-dir", data.str(),
+                              "--assets", assets.str()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Lines lines = run.TraceLines();
+    int stored = -1, firstTurnEnded = -1, unstored = -1, secondTurnEnded = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json& l = lines[i];
+        const int at = static_cast<int>(i);
+        if (l["ev"] == "die_stored" && stored < 0) {
+            stored = at;
+            EXPECT_EQ(l["number"], 5);
+        } else if (l["ev"] == "turn_ended" && l["turn"] == 0) {
+            firstTurnEnded = at;
+        } else if (l["ev"] == "die_unstored" && unstored < 0) {
+            unstored = at;
+            EXPECT_EQ(l["number"], 5);
+            EXPECT_EQ(l["slot"], lines[static_cast<size_t>(stored)]["slot"]);
+        } else if (l["ev"] == "turn_ended" && l["turn"] == 1) {
+            secondTurnEnded = at;
+        }
+    }
+    ASSERT_GE(stored, 0) << "the spare 5 was parked";
+    EXPECT_LT(stored, firstTurnEnded) << "in the first turn";
+    ASSERT_GT(unstored, firstTurnEnded) << "and kept through the fight";
+    EXPECT_LT(unstored, secondTurnEnded) << "to be used in the second turn";
 }
