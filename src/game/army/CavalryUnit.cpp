@@ -5,6 +5,7 @@
 #include "engine/scene/CloneMap.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
+#include "game/enemies/EnemyManager.h"
 
 namespace game {
 
@@ -118,6 +119,14 @@ void CavalryUnit::ShowMarker() {
     if (!tapMarker) return;
     CavalryMovement* m = Movement();
     tapMarker->SetActive(m && m->CanMove() && !IsDying());
+}
+
+I_Enemy* CavalryUnit::EnemyInAwareness() const {
+    EnemyManager* enemies = Enemies();
+    if (!enemies || !soldierAttack) return nullptr;
+    const engine::Vec3 own = GetPosition();
+    const float awareness = soldierAttack->enemyAwarenessDistance;
+    return enemies->IsEnemyExistInDistance(own, awareness) ? enemies->GetClosestEnemyInDistance(own, awareness) : nullptr;
 }
 
 void CavalryUnit::ResetBoth() {

@@ -22,6 +22,8 @@
 
 namespace game {
 
+class I_Enemy;
+
 class CavalryUnit : public engine::ComponentOf<CavalryUnit, SoldierUnit>, public I_Cavalry {
 public:
     static constexpr float kOrderTickInterval = 0.05f;
@@ -58,6 +60,8 @@ protected:
     void MovingBoth();
     void DeathBoth();
     void RiderLookAt(engine::Vec3 point, float duration);
+    // The closest enemy within the soldier's awareness, or null (none near, or no fight to read).
+    I_Enemy* EnemyInAwareness() const;
     void PlayDeathAnimations() override { DeathBoth(); }
     void ResetAnimations() override { ResetBoth(); }
     void SoldierAttack_OnWeaponSet(float damage, float range, float speed) override;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/CloneMap.h"
 #include "game/army/PlayerArmyManager.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/enemies/I_Enemy.h"
 
 namespace game {
@@ -34,13 +33,8 @@ void HorseArcher::ControlStartAttacking() {
 }
 
 void HorseArcher::ControlAttacking() {
-    EnemyManager* enemies = Enemies();
-    if (!enemies || !soldierAttack || !soldierMovement) return;
-    const engine::Vec3 own = GetPosition();
-    const float awareness = soldierAttack->enemyAwarenessDistance;
-    if (enemies->IsEnemyExistInDistance(own, awareness)) {
-        I_Enemy* enemy = enemies->GetClosestEnemyInDistance(own, awareness);
-        if (!enemy) return;
+    if (!soldierMovement) return;
+    if (I_Enemy* enemy = EnemyInAwareness()) {
         const bool running = soldierMovement->IsMoving();
         if (cavalryAnimation) cavalryAnimation->PlayAttackAnimation_ArcherCavalry(running);
         if (riderAnimation) riderAnimation->PlayAttackAnimation_ArcherCavalry(running);

@@ -34,13 +34,8 @@ void HorseMelee::ControlStartAttacking() {
 
 void HorseMelee::ControlAttacking() {
     if (isEscaping) return;
-    EnemyManager* enemies = Enemies();
-    if (!enemies || !soldierAttack || !soldierMovement) return;
-    const engine::Vec3 own = GetPosition();
-    const float awareness = soldierAttack->enemyAwarenessDistance;
-    if (enemies->IsEnemyExistInDistance(own, awareness)) {
-        I_Enemy* enemy = enemies->GetClosestEnemyInDistance(own, awareness);
-        if (!enemy) return;
+    if (!soldierMovement) return;
+    if (I_Enemy* enemy = EnemyInAwareness()) {
         if (cavalryAnimation) cavalryAnimation->PlayAttackAnimation();
         if (riderAnimation) riderAnimation->PlayAttackAnimation();
         RiderLookAt(enemy->GetPosition(), kFaceEnemyDuration);

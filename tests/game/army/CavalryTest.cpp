@@ -14,8 +14,11 @@ constexpr game::SoldierType kHorseArcher = game::SoldierType::HorseArcher_Gold;
 
 struct CavalryTest : ::testing::Test {
     std::vector<GameObject*> points;
-    test::ArmyFixture f{test::ArmyFixture::Options{
-        .more = [this](Scene& scene, test::ArmyFixture& a) {
+    test::ArmyFixture f{Options()};
+
+    test::ArmyFixture::Options Options() {
+        test::ArmyFixture::Options options;
+        options.more = [this](Scene& scene, test::ArmyFixture& a) {
             auto& root = scene.CreateObject("HorseA", a.templates);
             auto& locator = root.AddComponent<game::SoldierLocator>();
             locator.width = 1;
@@ -41,7 +44,9 @@ struct CavalryTest : ::testing::Test {
                 a.army->horsePathPoints.emplace_back(p);
                 points.push_back(&p);
             }
-        }}};
+        };
+        return options;
+    }
 
     game::HorseArcher* Recruit() {
         f.army->CreateSoldier(kHorseArcher);
