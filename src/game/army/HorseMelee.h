@@ -1,8 +1,8 @@
 // The mounted melee unit: sent out, it charges the nearest enemy (to a point 2 units short of it
-// along its own heading, then into it) and keeps pushing, never past the line z = 22.5; with no
-// enemy on the field it rides 25 units ahead of home. Called back by a tap it escapes home ignoring
-// enemies; at the end of the fight it is tweened home at once. Sending one out ends the tutorial's
-// horse hint.
+// along its own heading, then into it) and keeps pushing, pulled back to the line z = 22.5 once
+// past it; with no enemy on the field it rides 25 units ahead of home. Called back by a tap it
+// escapes home ignoring enemies; at the end of the fight it is tweened home at once. Sending one out
+// ends the tutorial's horse hint.
 #pragma once
 
 #include "engine/core/Handle.h"

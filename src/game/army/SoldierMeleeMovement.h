@@ -1,5 +1,6 @@
-// The mounted melee unit's movement: a charge that never carries it past the line z = 22.5. While
-// the unit stands beyond that line, every destination it is given is moved onto it.
+// The mounted melee unit's movement: a charge held at the line z = 22.5. While the unit stands
+// beyond that line, every destination it is given is moved onto it, so it is pulled back there
+// however far the enemy is.
 #pragma once
 
 #include "game/army/CavalryMovement.h"
