@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
 
 namespace app {
 
@@ -27,6 +30,77 @@ std::string Usage() {
            "  --check-config     check the configuration assets (default folder: assets/config) and leave\n";
 }
 
+bool IsPlainDecimal(const std::string& text, bool allowFraction) {
+    int digits = 0, points = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.' && allowFraction && ++points == 1) continue;
+        else return false;
+    }
+    return digits > 0;
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// The path a file is reached by, with "." and ".." and symbolic links resolved as far as they
+// exist; a link whose target does not exist yet is followed to where the file would be created.
+fs::path Resolved(const std::string& name) {
+    std::error_code ec;
+    fs::path p = fs::absolute(name, ec);
+    if (ec) return fs::path(name).lexically_normal();
+    for (int hops = 0; hops < 40; ++hops) {
+        fs::path canon = fs::weakly_canonical(p, ec);
+        if (ec) return p.lexically_normal();
+        if (!fs::is_symlink(fs::symlink_status(canon, ec))) return canon;
+        fs::path target = fs::read_symlink(canon, ec);
+        if (ec) return canon;
+        p = target.is_absolute() ? target : canon.parent_path() / target;
+    }
+    return p.lexically_normal();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    if (fs::exists(a, ea) && fs::exists(b, eb)) {
+        std::error_code ec;
+        if (fs::equivalent(a, b, ec)) return true;
+        if (!ec) return false;
+    }
+    return Resolved(a) == Resolved(b);
+}
+}  // namespace
+
+bool CheckRunFiles(const Options& o, std::string& error) {
+    std::vector<std::pair<const char*, std::string>> files;
+    if (!o.replayFile.empty()) files.emplace_back("--replay", o.replayFile);
+    if (!o.recordFile.empty()) files.emplace_back("--record", o.recordFile);
+    if (!o.traceFile.empty() && o.traceFile != "-") files.emplace_back("--trace", o.traceFile);
+    if (!o.screenshotFile.empty()) files.emplace_back("--screenshot", o.screenshotFile);
+    for (size_t i = 0; i < files.size(); ++i)
+        for (size_t j = i + 1; j < files.size(); ++j)
+            if (SameFile(files[i].second, files[j].second)) {
+                error = std::string(files[i].first) + " " + files[i].second + " and " + files[j].first + " " +
+                        files[j].second + " are the same file; give each its own";
+                return false;
+            }
+    std::error_code ec;
+    for (auto& [flag, name] : files) {
+        if (fs::is_directory(name, ec)) {
+            error = std::string(flag) + ": " + name + " is a folder, not a file";
+            return false;
+        }
+    }
+    if (!o.replayFile.empty()) {
+        std::ifstream in(o.replayFile);
+        if (!in) {
+            error = "--replay: " + o.replayFile + ": cannot be read (missing?)";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -38,6 +112,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             into = args[++i];
             return true;
         };
+        // A file or folder: an empty name would silently mean "none" or "the default".
+        auto path = [&](std::string& into) {
+            if (!value(into)) return false;
+            if (into.empty()) {
+                error = a + " needs a name, not an empty one";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             o.mode = Options::Mode::Help;
@@ -47,13 +130,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             o.headless = true;
         } else if (a == "--check-config") {
             o.mode = Options::Mode::CheckConfig;
-            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkConfigDir = args[++i];
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                o.checkConfigDir = args[++i];
+                if (o.checkConfigDir.empty()) {
+                    error = "--check-config needs a folder name, not an empty one";
+                    return false;
+                }
+            }
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || !(s >= 0) || s > 1e7) {
-                error = "--seconds: \"" + v + "\" is not a number of seconds";
+            double s = -1;
+            if (IsPlainDecimal(v, true)) {
+                auto r = std::from_chars(v.data(), v.data() + v.size(), s, std::chars_format::fixed);
+                if (r.ec != std::errc() || r.ptr != v.data() + v.size()) s = -1;
+            }
+            if (!(s >= 0) || s > 1e7) {
+                error = "--seconds: \"" + v + "\" is not a number of seconds (a plain decimal such as 30 or 2.5)";
                 return false;
             }
             o.seconds = s;
@@ -61,19 +153,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(v)) return false;
             std::uint64_t n = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-                error = "--seed: \"" + v + "\" is not a whole number";
+            if (!IsPlainDecimal(v, false) || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed: \"" + v + "\" is not a whole number (0 to 18446744073709551615)";
                 return false;
             }
             o.seed = n;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
+            if (!path(o.dataDir)) return false;
         } else if (a == "--trace") {
-            if (!value(o.traceFile)) return false;
+            if (!path(o.traceFile)) return false;
         } else if (a == "--replay") {
-            if (!value(o.replayFile)) return false;
+            if (!path(o.replayFile)) return false;
         } else if (a == "--record") {
-            if (!value(o.recordFile)) return false;
+            if (!path(o.recordFile)) return false;
         } else if (a == "--autoplay") {
             if (!value(o.autoplay)) return false;
             if (o.autoplay != "good" && o.autoplay != "careless") {
@@ -81,9 +173,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                 return false;
             }
         } else if (a == "--screenshot") {
-            if (!value(o.screenshotFile)) return false;
+            if (!path(o.screenshotFile)) return false;
         } else if (a == "--assets") {
-            if (!value(o.assetsDir)) return false;
+            if (!path(o.assetsDir)) return false;
         } else {
             error = "unknown option \"" + a + "\"";
             return false;

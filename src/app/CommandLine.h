@@ -27,8 +27,17 @@ struct Options {
     std::string checkConfigDir;
 };
 
-// Fills `out`; false with `error` set on an unknown flag or a bad value.
+// Fills `out`; false with `error` set on an unknown flag or a bad value. Numbers are plain decimals
+// ("--seconds 2.5", "--seed 7"): no blanks, signs, hexadecimal, exponents, NaN or infinity. A file
+// or folder value may not be empty.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+// Checks the files of a run before anything is opened: false with `error` set when two of
+// --replay, --record, --trace and --screenshot are the same file (by device and inode when it
+// exists, else by canonical path, symbolic links followed), when the script is a folder or cannot
+// be opened, or when an output is a folder.
+bool CheckRunFiles(const Options& options, std::string& error);
+// Whether `text` is a plain decimal: digits with at most one '.', at least one digit.
+bool IsPlainDecimal(const std::string& text, bool allowFraction);
 std::string Usage();
 
 // $XDG_DATA_HOME/kingsroll, or ~/.local/share/kingsroll.

@@ -67,10 +67,22 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
     game::Loader::SetToBattleScene(false);
     rt.LoadSceneNow(game::Loader::Name(game::Loader::Scene::LoadingScene));
 
-    AutomationOptions automation{options.replayFile, options.recordFile, options.autoplay};
+    // The game holds the recording itself, to tell at the end whether it was written whole. It is
+    // opened once the script has been read, so a script that is refused leaves the file as it was.
+    AutomationOptions automation{options.replayFile, "", options.autoplay};
     if (!AttachAutomation(rt, automation, &error)) {
         err << "kingsroll: " << error << "\n";
         return false;
+    }
+    traceName_ = options.traceFile;
+    recordName_ = options.recordFile;
+    if (!options.recordFile.empty()) {
+        auto out = std::make_unique<std::ofstream>(options.recordFile, std::ios::out | std::ios::trunc);
+        if (!*out) {
+            err << "kingsroll: " << options.recordFile << ": cannot be written\n";
+            return false;
+        }
+        recorder_ = engine::InputRecorder::Start(rt, std::move(out));
     }
     return true;
 }
@@ -79,9 +91,32 @@ void Game::RunHeadless(double seconds) {
     runtime_->RunFor(seconds);
 }
 
-void Game::Stop() {
+bool Game::Stop(std::ostream& err) {
     DetachAutomation();
+    bool whole = true;
+    if (recorder_ && !recorder_->Good()) {
+        err << "kingsroll: " << recordName_ << ": the recording could not be written whole ("
+            << recorder_->Lines() << " lines written)\n";
+        whole = false;
+    }
+    recorder_.reset();
+    // The runtime may still trace while it ends; its sink has failed when the stream has (a
+    // failed stream stays failed).
     runtime_.reset();
+    if (traceName_ == "-") {
+        std::cout.flush();
+        if (!std::cout) {
+            err << "kingsroll: the trace (standard output) could not be written whole\n";
+            whole = false;
+        }
+    } else if (traceFile_.is_open()) {
+        traceFile_.close();
+        if (!traceFile_) {
+            err << "kingsroll: " << traceName_ << ": the trace could not be written whole\n";
+            whole = false;
+        }
+    }
+    return whole;
 }
 
 }  // namespace app

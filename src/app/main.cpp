@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
         case app::Options::Mode::Play: break;
     }
 
+    // Files the run reads and writes are checked before anything is opened: a script must not be
+    // truncated by the trace or the recording meant to sit beside it.
+    if (!app::CheckRunFiles(options, error)) {
+        std::cerr << "kingsroll: " << error << "\n";
+        return 2;
+    }
     std::string assetsDir = app::FindAssetsDir(options.assetsDir, argv[0]);
 #ifdef KR_HAS_WINDOW
     const bool buildHasWindow = true;
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
         window.seconds = options.seconds;
         window.screenshotFile = options.screenshotFile;
         int code = platform::RunInWindow(game.runtime(), window, std::cerr);
-        game.Stop();
+        if (!game.Stop(std::cerr) && code == 0) code = 1;
         return code;
     }
 #else
@@ -85,6 +91,5 @@ int main(int argc, char** argv) {
 #endif
     if (!game.Start(options, assetsDir, std::cerr)) return 1;
     game.RunHeadless(options.seconds.value_or(kDefaultHeadlessSeconds));
-    game.Stop();
-    return 0;
+    return game.Stop(std::cerr) ? 0 : 1;
 }

@@ -13,10 +13,12 @@ std::shared_ptr<InputRecorder> InputRecorder::Start(Runtime& runtime, std::uniqu
     Runtime* rt = &runtime;
     Pointer::Of(runtime).onApplied.Subscribe([weak, rt](const PointerInput& e) {
         auto r = weak.lock();
-        if (!r || !r->out_) return;
+        // A stream that has failed (a full disk) takes no more lines; the run goes on and the
+        // owner reports the recording as incomplete (Good() is false).
+        if (!r || !r->out_ || !*r->out_) return;
         *r->out_ << InputScript::Format(rt->time().time, e) << '\n';
         r->out_->flush();
-        ++r->lines_;
+        if (*r->out_) ++r->lines_;
     });
     return recorder;
 }

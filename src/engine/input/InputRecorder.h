@@ -15,7 +15,9 @@ public:
     explicit InputRecorder(std::unique_ptr<std::ostream> out) : out_(std::move(out)) {}
     // Records for as long as the returned recorder is held.
     static std::shared_ptr<InputRecorder> Start(Runtime& runtime, std::unique_ptr<std::ostream> out);
+    // The lines written whole.
     int Lines() const { return lines_; }
+    // False once a line could not be written: the recording on disk is incomplete.
     bool Good() const { return out_ && out_->good(); }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/data/JsonDepth.h"
 #include "engine/services/JsonRecord.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<I
         ++lineNo;
         size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
+        // Checked before parsing: the parser recurses once per level.
+        if (JsonNestedTooDeep(text, kMaxJsonNesting))
+            return fail("lists and objects nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
         auto parsed = Json::parse(text, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) return fail("not a JSON object");
         const Json& j = parsed;
@@ -72,6 +76,11 @@ bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<I
             item.to = d["to"].get<std::string>();
         }
         out.push_back(std::move(item));
+    }
+    // A read error is not the end of the script: the lines after it would be lost unseen.
+    if (in.bad()) {
+        error = file + ": cannot be read (after line " + std::to_string(lineNo) + ")";
+        return false;
     }
     return true;
 }

@@ -27,7 +27,9 @@ public:
         int line = 0;
     };
 
-    // False with "<file>:<line>: <what>" in `error` at the first bad line.
+    // False with "<file>:<line>: <what>" in `error` at the first bad line (a line nested more than
+    // kMaxJsonNesting levels deep is refused before it is parsed), or "<file>: cannot be read" when
+    // the stream fails to read.
     static bool Parse(std::istream& in, const std::string& file, std::vector<Item>& out, std::string& error);
     // A raw pointer event at time t as a script line (t to 0.1 ms, positions exactly).
     static std::string Format(double t, const PointerInput& event);

@@ -17,7 +17,9 @@ inline double Float(float f) {
     return std::strtod(FloatText(f).c_str(), nullptr);
 }
 
-inline std::string Compact(const Record& r) { return r.dump(); }
+// One line of compact JSON; text that is not UTF-8 is written with U+FFFD in place of its bad bytes
+// (a damaged line never stops a save or a report).
+inline std::string Compact(const Record& r) { return r.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
 
 // The parsed object, or nothing when the line is not one JSON object.
 inline std::optional<Record> ParseObject(const std::string& line) {

@@ -11,10 +11,33 @@
 //       prefs.SetFloat("MoneyAmount", money);
 //       prefs.SetInt("GameContinues", 1);
 //   }   // one write of the file here
+//
+// The file is {"ints": {"key": 3, ...}, "floats": {"key": 0.5, ...}}, keys sorted, one per line.
+// What the store promises about it:
+//  - A player's data is never lost by the store. A file that exists but cannot be read (a folder
+//    in its place, no permission, a dangling link) is never written over: the store runs on its
+//    defaults in memory for the session, Load says so once, and no write touches the file.
+//  - A file that is not a preference file (bad JSON, a NUL byte, a key twice in one object, no
+//    "ints" or "floats" object) is renamed aside to the first free name of "<name>.broken",
+//    "<name>.broken.1", "<name>.broken.2", ... and the store starts empty. If it cannot be moved
+//    aside, the store runs in memory as for an unreadable file.
+//  - A value that does not fit its kind (under "ints": anything but a whole number in the 32-bit
+//    range, e.g. 3000000000, 1.5, true, a list; under "floats": anything but a number a float can
+//    hold, e.g. 1e300, 1e-50, null) is never coerced: it reads as absent (the default; HasKey is
+//    false) and is written back exactly as it was read on every later write, until a write of
+//    that key replaces it. Values read from the file are written back as their original text.
+//    Other members of the top-level object are kept the same way.
+//  - A float that is not finite is refused (a message on stderr; the key keeps its value).
+//  - A "<name>.tmp" left by a write that was killed is removed at load: the rename is the
+//    commit, so the temporary file never holds the only copy.
+//  - A write costs time in proportion to the store's size with a small constant: each member's
+//    text is made once when it is set or read, and a write only joins them.
+// Load() has to come before the first write, or that write replaces whatever file is there.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,17 +48,23 @@ class Preferences {
 public:
     Preferences(DataFiles& files, Trace* trace, std::string fileName = "preferences.json");
 
-    // Reads the stored file. A file that does not parse is kept aside (as "<name>.broken") and
-    // the store starts empty; the message says so.
+    // Reads the stored file (none is an empty store). False, with `message` set to one line that
+    // names the file (and the keys), when the store is not the file as it is: the file is
+    // unreadable (the store runs in memory), broken (kept aside, the store starts empty) or holds
+    // values that do not fit (kept in the file, read as absent). Without a `message`, that line
+    // goes to stderr.
     bool Load(std::string* message = nullptr);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     bool HasKey(const std::string& key) const;
     void SetInt(const std::string& key, int value);
+    // A value that is not finite is refused with a message on stderr; the key keeps its value.
     void SetFloat(const std::string& key, float value);
 
     const std::string& Path() const { return path_; }
+    // True while the file could not be read at load: writes change the store only, not the file.
+    bool InMemoryOnly() const { return inMemoryOnly_; }
 
     class Batch {
     public:
@@ -49,15 +78,32 @@ public:
     };
 
 private:
+    // One member of a section: its value when it fits the section's kind, and its text in the
+    // file (the original text for what was read, made once for what was set).
+    struct Member {
+        bool fits = false;
+        int intValue = 0;
+        float floatValue = 0.0f;
+        std::string line;  // `  "key": value` as written in the file
+    };
+    using Section = std::map<std::string, Member>;
+
+    bool Fail(std::string text, std::string* message);
+    bool Parse(const std::string& text, std::string& error, std::vector<std::string>& unfit);
     void Save();
     void Write();
+    bool Keyed(const std::string& key, std::string& keyText) const;
+
     int batchDepth_ = 0;
-    bool held_ = false;  // a write waits for the outermost batch's end
+    bool held_ = false;          // a write waits for the outermost batch's end
+    bool inMemoryOnly_ = false;  // the file could not be read: never write over it
+    bool writeFailReported_ = false;
     DataFiles& files_;
     Trace* trace_;
     std::string path_;
-    std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
+    Section ints_;
+    Section floats_;
+    std::vector<std::string> others_;  // other top-level members, as read
 };
 
 }  // namespace engine

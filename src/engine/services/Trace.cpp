@@ -1,6 +1,7 @@
 #include "engine/services/Trace.h"
 
 #include <cmath>
+#include <ios>
 
 namespace engine {
 
@@ -12,9 +13,22 @@ void Trace::Emit(std::string_view ev, const Fields& fields) {
     line["ev"] = ev;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    if (sink_) {
-        *sink_ << line.dump() << '\n';
-        sink_->flush();
+    std::string text;
+    try {
+        text = line.dump();
+    } catch (const Fields::exception&) {
+        // Text that is not UTF-8: written with U+FFFD for its bad bytes, and captured as written.
+        text = line.dump(-1, ' ', false, Fields::error_handler_t::replace);
+        if (capture_) line = Fields::parse(text, nullptr, false);
+    }
+    if (sink_ && *sink_) {
+        try {
+            *sink_ << text << '\n';
+            sink_->flush();
+        } catch (const std::ios_base::failure&) {
+            // A sink set to throw on failure: the failure is noted like any other.
+        }
+        if (!*sink_) sinkFailed_ = true;
     }
     if (capture_) captured_.push_back(std::move(line));
 }

@@ -1,6 +1,14 @@
 // The run's trace: one JSON object per line, each with "t" (game seconds), "frame" and "ev",
 // written when a sink is set. Services emit theirs; the game emits a few at moments that matter.
 // Tests and bots read it to observe the game without reaching into it.
+//
+// Edges: Emit never throws. Strings often come from outside (file names of the data directory,
+// lines of a damaged save, error texts of the system); bytes in them that are not UTF-8 are
+// written as U+FFFD, and the captured line holds what was written. A sink that fails to take a
+// line (a full disk) is not retried: SinkFailed() tells, and the run goes on.
+//   trace.SetSink(&file);
+//   trace.Emit("file_deleted", {{"file", name}});
+//   if (trace.SinkFailed()) ... report the trace as incomplete
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -19,7 +27,12 @@ public:
 
     explicit Trace(const Time& time) : time_(time) {}
 
-    void SetSink(std::ostream* sink) { sink_ = sink; }
+    void SetSink(std::ostream* sink) {
+        sink_ = sink;
+        sinkFailed_ = false;
+    }
+    // A line could not be written to the sink (it is in a failed state).
+    bool SinkFailed() const { return sinkFailed_ || (sink_ && !*sink_); }
     // Keeps every line in memory as well (tests).
     void SetCapture(bool capture) { capture_ = capture; }
     bool Enabled() const { return sink_ || capture_; }
@@ -34,6 +47,7 @@ private:
     const Time& time_;
     std::ostream* sink_ = nullptr;
     bool capture_ = false;
+    bool sinkFailed_ = false;
     std::vector<Fields> captured_;
 };
 

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/data/JsonDepth.h"
+
 namespace game {
 
 namespace {
@@ -34,31 +36,6 @@ std::string Explanation(const std::string& what) {
     }
     std::size_t bracket = what.find("] ");
     return bracket == std::string::npos ? what : what.substr(bracket + 2);
-}
-
-// The 0-based offset at which lists and objects open more than `limit` levels deep, if they do.
-// Strings are skipped, so brackets inside text do not count.
-std::optional<std::size_t> TooDeep(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -90,7 +67,7 @@ std::optional<ConfigFileReader::Json> ConfigFileReader::Parse(const std::string&
                                                                engine::DataFaults& faults) {
     // The JSON library copies nested values recursively, so a file nested thousands of levels deep
     // would exhaust the stack. Configuration files nest a few levels only.
-    if (auto at = TooDeep(text, MaxNesting)) {
+    if (auto at = engine::JsonNestedTooDeep(text, MaxNesting)) {
         auto [line, column] = LineAndColumn(text, *at);
         faults.AddAt(path, line, column,
                      "broken JSON: lists and objects nested more than " + std::to_string(MaxNesting) + " levels deep");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/data/DataFaults.h"
+#include "engine/data/JsonDepth.h"
 #include "engine/data/JsonNode.h"
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     using Json = nlohmann::ordered_json;
 
     // Deeper nesting of lists and objects is refused as broken.
-    static constexpr int MaxNesting = 64;
+    static constexpr int MaxNesting = engine::kMaxJsonNesting;
 
     // The document, or nothing with the fault added to `faults`.
     static std::optional<Json> Read(const std::string& path, engine::DataFaults& faults);
