@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/data/FloatText.h"
+
 namespace app {
 
 std::string Usage() {
@@ -140,10 +142,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             double s = -1;
-            if (IsPlainDecimal(v, true)) {
-                auto r = std::from_chars(v.data(), v.data() + v.size(), s, std::chars_format::fixed);
-                if (r.ec != std::errc() || r.ptr != v.data() + v.size()) s = -1;
-            }
+            // The web toolchain's library has only the integer from_chars: the engine's parse serves both.
+            if (IsPlainDecimal(v, true) && !engine::ParseFloat(v, s)) s = -1;
             if (!(s >= 0) || s > 1e7) {
                 error = "--seconds: \"" + v + "\" is not a number of seconds (a plain decimal such as 30 or 2.5)";
                 return false;
