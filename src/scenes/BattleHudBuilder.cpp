@@ -1,7 +1,5 @@
 #include "scenes/BattleHudBuilder.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/data/JsonNode.h"
 #include "engine/data/ShapeFields.h"
 #include "engine/ui/Button.h"
@@ -10,6 +8,7 @@
 #include "game/battle/CameraShakeEffect.h"
 #include "game/battle/UI_Manager.h"
 #include "game/battle/WaveView.h"
+#include "scenes/InterfaceAnimator.h"
 #include "scenes/PanelLayout.h"
 #include "scenes/SceneAssets.h"
 
@@ -63,20 +62,9 @@ engine::Animator* Banner(PanelLayout& find, const SceneAssets& assets, const std
         return nullptr;
     }
     if (!banner) return nullptr;
-    const std::string controllerFile = assets.DocumentPath("templates/" + animators[path].get<std::string>());
-    std::vector<std::string> faults;
-    auto controller = engine::AnimatorController::LoadFile(controllerFile, faults);
-    errors.insert(errors.end(), faults.begin(), faults.end());
-    if (!controller || !faults.empty()) return nullptr;
-    if (controller->ParameterIndex("isPlayed") < 0) {
-        errors.push_back(controllerFile + ": parameters: needs the bool \"isPlayed\" (it plays " + path + ")");
-        return nullptr;
-    }
-    std::vector<std::string> missing;
-    if (!controller->CheckParts(*banner, missing))
-        for (const std::string& part : missing)
-            errors.push_back(controllerFile + ": poses " + part + ", which " + find.Where() + ": " + path + " does not have");
-    return &banner->AddComponent<engine::Animator>(controller);
+    auto controller = LoadInterfaceController(assets, animators[path].get<std::string>(), {"isPlayed"}, "it plays " + path, errors);
+    if (!controller) return nullptr;
+    return &AddInterfaceAnimator(*banner, controller, find.Where() + ": " + path, errors);
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/meta/Country.h"
 #include "game/meta/MapController.h"
 #include "game/tutorial/TutorialManager.h"
+#include "scenes/InterfaceAnimator.h"
 #include "scenes/PanelLayout.h"
 #include "scenes/SceneAssets.h"
 
@@ -188,17 +189,7 @@ struct Builder {
     }
 
     std::shared_ptr<const engine::AnimatorController> CountryAnimator() {
-        const std::string file = assets.DocumentPath("templates/" + look.animator);
-        std::vector<std::string> faults;
-        auto controller = engine::AnimatorController::LoadFile(file, faults);
-        errors.insert(errors.end(), faults.begin(), faults.end());
-        if (!controller || !faults.empty()) return nullptr;
-        for (const char* parameter : {"isConqured", "isTargeted"})
-            if (controller->ParameterIndex(parameter) < 0) {
-                errors.push_back(file + ": parameters: needs the bool \"" + std::string(parameter) + "\" (every country has it)");
-                return nullptr;
-            }
-        return controller;
+        return LoadInterfaceController(assets, look.animator, {"isConqured", "isTargeted"}, "every country has it", errors);
     }
 
     // One country: the look's element on its slot, its shape and name filled in, its animator.
@@ -228,13 +219,7 @@ struct Builder {
             else errors.push_back(lookFile + ": country.children.Name: needs a text (the country's name)");
         }
         country.flagGo = o.Find("Flag");
-        if (controller) {
-            std::vector<std::string> missing;
-            if (!controller->CheckParts(o, missing))
-                for (const std::string& p : missing)
-                    errors.push_back(look.animator + ": poses " + p + ", which " + lookFile + ": country does not have");
-            country.animator = &o.AddComponent<engine::Animator>(controller);
-        }
+        if (controller) country.animator = &AddInterfaceAnimator(o, controller, lookFile + ": country", errors);
         return &country;
     }
 

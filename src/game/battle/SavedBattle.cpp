@@ -31,12 +31,6 @@ DiceStore* Store(GameManager& hub) {
     return dice ? dice->diceStore.Get() : nullptr;
 }
 
-void ResetWaveKeys(engine::Preferences& prefs) {
-    engine::Preferences::Batch together(prefs);
-    prefs.SetInt(Global::WaveCounterKey, 0);
-    prefs.SetInt(Global::BossEliminatedKey, 0);
-}
-
 void DeleteFiles(GameManager& hub) {
     if (ArmySaver* army = Army(hub)) army->DeleteSaveFile();
     if (DiceStore* store = Store(hub)) store->ForgetSavedDice();
@@ -47,7 +41,7 @@ void Discard(GameManager& hub, const std::string& reason) {
               << " starts afresh\n";
     hub.runtime().trace().Emit("saved_battle_discarded", {{"reason", reason}});
     if (BattleManager::Instance) BattleManager::Instance->SetGameContinue(0);
-    ResetWaveKeys(hub.runtime().prefs());
+    Global::ResetWaveKeys(hub.runtime().prefs());
     DeleteFiles(hub);
 }
 
@@ -68,7 +62,7 @@ void SavedBattle::CheckBeforeArmy(GameManager& hub) {
         if (counter != 0 || prefs.GetInt(Global::BossEliminatedKey) != 0) {
             std::cerr << "kingsroll: the wave counter of a battle that cannot be continued was left behind; the new "
                          "battle starts at the first wave\n";
-            ResetWaveKeys(prefs);
+            Global::ResetWaveKeys(prefs);
         }
         return;
     }

@@ -59,12 +59,7 @@ void WaveManager::SetWavePanel(bool isOpened) {
     if (waveView) waveView->SetWavePanel(isOpened);
 }
 
-void WaveManager::ResetWaveCounter() {
-    engine::Preferences& prefs = runtime().prefs();
-    engine::Preferences::Batch together(prefs);
-    prefs.SetInt(Global::WaveCounterKey, 0);
-    prefs.SetInt(Global::BossEliminatedKey, 0);
-}
+void WaveManager::ResetWaveCounter() { Global::ResetWaveKeys(runtime().prefs()); }
 
 void WaveManager::SaveWave() {
     engine::Preferences& prefs = runtime().prefs();

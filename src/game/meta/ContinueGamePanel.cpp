@@ -41,8 +41,7 @@ void ContinueGamePanel::No() {
         // "GameContinues" goes with the wave keys, before the files: a kill in between leaves no
         // battle to continue (and the next battle deletes the files left behind).
         engine::Preferences::Batch together(prefs);
-        prefs.SetInt(Global::WaveCounterKey, 0);
-        prefs.SetInt(Global::BossEliminatedKey, 0);
+        Global::ResetWaveKeys(prefs);
         if (BattleManager::Instance) BattleManager::Instance->SetGameContinue(0);
     }
     DeleteSavedDatas();

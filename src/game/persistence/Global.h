@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine {
+class Preferences;
+}
+
 namespace game {
 
 class Global {
@@ -21,6 +25,9 @@ public:
     // The conquest flag's key of the country at `position` in the conquest list (its position, not
     // its countryIndex): the prefix followed by the plain decimal position, "CountryConqured10".
     static std::string ConquerKey(int position);
+
+    // "WaveCounter" and "IsBossEliminated" stored as 0, in one write: no battle stands anywhere.
+    static void ResetWaveKeys(engine::Preferences& prefs);
 };
 
 }  // namespace game
