@@ -22,7 +22,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // fixture starts it).
 class Session {
 public:
-    explicit Session(std::uint64_t seed = 1) {
+    // `autoplay`: a bot strategy that plays the game ("good", ...), or empty for none.
+    explicit Session(std::uint64_t seed = 1, const std::string& autoplay = {}) {
         dir_ = std::filesystem::temp_directory_path() / ("kingsroll-bench-" + std::to_string(std::random_device{}()) +
                                                           std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
@@ -30,6 +31,7 @@ public:
         options.headless = true;
         options.dataDir = dir_.string();
         options.seed = seed;
+        options.autoplay = autoplay;
         std::ostringstream err;
         started_ = game_.Start(options, KR_BENCH_ASSETS, err);
         if (!started_) error_ = "the game did not start: " + err.str();

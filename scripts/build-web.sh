@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser with Debian's emscripten into build-web/: index.html, which
-# starts kingsroll.js and kingsroll.wasm, and kingsroll.data, the assets. The toolchain cannot fetch
+# starts kingsroll.js and kingsroll.wasm, and kingsroll.data, the assets; the offline copy's
+# service worker (sw.js), the install manifest and its icons (drawn by web/make-icons.py). The toolchain cannot fetch
 # ports, so only what it ships is used: its GLFW, WebGL 1 through the GL ES 2 API, and OpenAL; the
 # header-only libraries (nlohmann-json, stb) come from Debian's /usr/include. Its C++ library lacks
 # the floating-point <charconv>, so the game writes and reads numbers through engine/data/FloatText.
@@ -46,5 +47,14 @@ emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/cmake" -j"$(nproc)" --target kingsroll
 
 for f in kingsroll.js kingsroll.wasm kingsroll.data; do cp "$out/cmake/$f" "$out/$f"; done
-cp web/index.html "$out/index.html"
+cp web/manifest.webmanifest web/icon.svg "$out/"
+# The page's loading bar knows how much there is to download.
+sed -e "s/__WASM_BYTES__/$(stat -c %s "$out/kingsroll.wasm")/" -e "s/__DATA_BYTES__/$(stat -c %s "$out/kingsroll.data")/" \
+  web/index.html > "$out/index.html"
+for size in 192 512; do
+  if [ web/make-icons.py -nt "$out/icon-$size.png" ]; then python3 web/make-icons.py "$out" "$size"; fi
+done
+# The service worker's cache is named after the build, so a new build replaces the old offline copy.
+build_id=$(cat "$out"/kingsroll.js "$out"/kingsroll.wasm "$out"/kingsroll.data "$out"/index.html | sha256sum | cut -c1-16)
+sed "s/__BUILD__/$build_id/" web/sw.js > "$out/sw.js"
 echo "build-web: $out/index.html (serve the folder, e.g. python3 -m http.server -d build-web)"

@@ -10,6 +10,10 @@ packages=(build-essential cmake pkg-config nlohmann-json3-dev libstb-dev fonts-d
           libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev xvfb xauth)
 if [ "$what" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs python3 chromium)
+  # The fuzz targets: clang with libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh).
+  packages+=(clang-14 libclang-rt-14-dev)
+  # The browser check installs its puppeteer-core with npm (any npm will do).
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 sudo_cmd=()

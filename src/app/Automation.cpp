@@ -3,11 +3,11 @@
 // play (see docs/automation.md).
 #include "app/Automation.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/bot/AutoplayBot.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
@@ -18,11 +18,6 @@ namespace {
 std::shared_ptr<engine::ScriptPlayer> g_player;
 std::shared_ptr<engine::InputRecorder> g_recorder;
 std::shared_ptr<bot::AutoplayBot> g_bot;
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::exists(b, ec) && std::filesystem::equivalent(a, b, ec);
-}
 }  // namespace
 
 bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options, std::string* error) {
@@ -31,6 +26,12 @@ bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options
         if (error) *error = what;
         return false;
     };
+    // The command line's own check of the files (a script that is a folder, a recording over the
+    // script), for callers that come here without it.
+    Options files;
+    files.replayFile = options.replayFile;
+    files.recordFile = options.recordFile;
+    if (std::string why; !CheckRunFiles(files, why)) return fail(why);
     std::vector<engine::InputScript::Item> items;
     if (!options.replayFile.empty()) {
         std::ifstream in(options.replayFile);
@@ -40,9 +41,6 @@ bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options
     }
     std::unique_ptr<std::ofstream> out;
     if (!options.recordFile.empty()) {
-        // Recording over the script being played would destroy it.
-        if (!options.replayFile.empty() && SameFile(options.replayFile, options.recordFile))
-            return fail(options.recordFile + ": is the script being replayed; record to another file");
         out = std::make_unique<std::ofstream>(options.recordFile, std::ios::out | std::ios::trunc);
         if (!*out) return fail(options.recordFile + ": cannot be written");
     }
@@ -57,7 +55,7 @@ bool AttachAutomation(engine::Runtime& runtime, const AutomationOptions& options
         if (!options.replayFile.empty()) return fail("--autoplay and --replay both drive the pointer; give one of them");
         bot::AutoplayBot::Strategy strategy;
         if (!bot::AutoplayBot::ParseStrategy(options.autoplay, strategy))
-            return fail("--autoplay: \"" + options.autoplay + "\" is not a strategy (good or careless)");
+            return fail("--autoplay: \"" + options.autoplay + "\" is not a strategy (good, careless or greedy)");
         g_bot = bot::AutoplayBot::Start(runtime, strategy);
     }
     if (out) g_recorder = engine::InputRecorder::Start(runtime, std::move(out));

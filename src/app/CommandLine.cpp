@@ -13,9 +13,10 @@ namespace app {
 
 std::string Usage() {
     return "usage: kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]\n"
-           "                 [--replay FILE] [--record FILE] [--autoplay good|careless] [--screenshot FILE]\n"
-           "                 [--assets DIR]\n"
+           "                 [--replay FILE] [--record FILE] [--autoplay good|careless|greedy]\n"
+           "                 [--screenshot FILE] [--assets DIR]\n"
            "       kingsroll --check-config [DIR]\n"
+           "       kingsroll --balance [--seed N] [--data-dir DIR] [--assets DIR]\n"
            "       kingsroll --help | --version\n"
            "\n"
            "  --headless         run without a window, in fixed steps of 1/60 s\n"
@@ -26,10 +27,15 @@ std::string Usage() {
            "  --replay FILE      feed the input from a script of JSON lines\n"
            "  --record FILE      write the run's input as such a script\n"
            "  --autoplay WHO     let a bot play through the pointer: good (fills the best cards,\n"
-           "                     uses the 5+ slot when it pays) or careless (ends every turn unplayed)\n"
+           "                     uses the 5+ slot when it pays and stores spare dice), careless (ends\n"
+           "                     every turn unplayed) or greedy (fills the cards in dealing order)\n"
            "  --screenshot FILE  write a PNG of the frame at --seconds\n"
            "  --assets DIR       the game's assets folder\n"
-           "  --check-config     check the configuration assets (default folder: assets/config) and leave\n";
+           "  --check-config     check the configuration assets (default folder: assets/config) and leave\n"
+           "  --balance          play every level headless with each bot, with the upgrades the good\n"
+           "                     campaign has bought by then, print the table and leave (exit code 1\n"
+           "                     when good loses a level, careless wins one or greedy wins them all);\n"
+           "                     with --data-dir, a new folder that keeps each level's starting state\n";
 }
 
 bool IsPlainDecimal(const std::string& text, bool allowFraction) {
@@ -139,6 +145,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                     return false;
                 }
             }
+        } else if (a == "--balance") {
+            o.mode = Options::Mode::Balance;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             double s = -1;
@@ -168,8 +176,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!path(o.recordFile)) return false;
         } else if (a == "--autoplay") {
             if (!value(o.autoplay)) return false;
-            if (o.autoplay != "good" && o.autoplay != "careless") {
-                error = "--autoplay: \"" + o.autoplay + "\" is not a strategy (good or careless)";
+            if (o.autoplay != "good" && o.autoplay != "careless" && o.autoplay != "greedy") {
+                error = "--autoplay: \"" + o.autoplay + "\" is not a strategy (good, careless or greedy)";
                 return false;
             }
         } else if (a == "--screenshot") {

@@ -1,7 +1,8 @@
 // The command line of the game:
 //   kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]
-//             [--replay FILE] [--record FILE] [--autoplay good|careless] [--screenshot FILE] [--assets DIR]
+//             [--replay FILE] [--record FILE] [--autoplay good|careless|greedy] [--screenshot FILE] [--assets DIR]
 //   kingsroll --check-config [DIR]
+//   kingsroll --balance [--seed N] [--data-dir DIR] [--assets DIR]
 //   kingsroll --help | --version
 #pragma once
 
@@ -13,7 +14,7 @@
 namespace app {
 
 struct Options {
-    enum class Mode { Play, CheckConfig, Help, Version } mode = Mode::Play;
+    enum class Mode { Play, CheckConfig, Balance, Help, Version } mode = Mode::Play;
     bool headless = false;
     std::optional<double> seconds;  // game seconds to run, then leave
     std::uint64_t seed = 1;
@@ -21,7 +22,7 @@ struct Options {
     std::string traceFile;     // "-" for standard output
     std::string replayFile;
     std::string recordFile;
-    std::string autoplay;      // empty: no bot; "good" or "careless"
+    std::string autoplay;      // empty: no bot; "good", "careless" or "greedy"
     std::string screenshotFile;
     std::string assetsDir;     // empty: found beside the binary or in the source tree
     std::string checkConfigDir;

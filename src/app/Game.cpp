@@ -5,6 +5,7 @@
 
 #include "app/Automation.h"
 #include "game/flow/Loader.h"
+#include "game/persistence/StaleSaveFiles.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundAssets.h"
 #ifdef KR_WITH_OPENAL
@@ -45,15 +46,16 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
         rt.trace().SetSink(&traceFile_);
     }
     std::string error;
-    if (!rt.files().EnsureDirectory(&error)) {
-        err << "kingsroll: " << error << "\n";
-        return false;
-    }
+    // A data directory that cannot be made (a file in its place) does not stop the game: nothing
+    // can be saved, and the save notice tells the player so.
+    if (!rt.files().EnsureDirectory(&error)) err << "kingsroll: " << error << "; progress cannot be saved\n";
     std::string message;
     if (!rt.prefs().Load(&message)) err << "kingsroll: " << message << "\n";
+    game::RemoveStaleSaveFiles(rt.files());
     rt.analytics().SetSinkFile("analytics.jsonl");
     // Sound: OpenAL in a window, the recording device headless (vibration is recorded in both);
-    // every clip is synthesised now.
+    // the clips are synthesised one a frame from the second frame on (the first is drawn without
+    // waiting for them), and any asked for sooner when it is asked for.
 #ifdef KR_WITH_OPENAL
     if (!options.headless) {
         if (auto device = platform::OpenAlAudioDevice::Open(&rt.trace(), &error)) rt.SetAudioDevice(std::move(device));
@@ -62,6 +64,9 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
 #endif
     if (!scenes::SoundAssets::MakeClips(assets_, rt.audio(), faults))
         for (auto& f : faults) err << "kingsroll: " << f << "\n";
+    rt.AddPhaseHandler(engine::Phase::Render, [&rt, frames = 0]() mutable {
+        if (frames++ > 0) rt.audio().MakeNextClip();
+    });
 
     scenes::RegisterScenes(rt, assets_);
     game::Loader::SetToBattleScene(false);

@@ -1,9 +1,11 @@
-// Kingsroll's entry point: reads the command line, then checks the configuration, or runs the game
+// Kingsroll's entry point: reads the command line, then checks the configuration, prints the
+// balance table, or runs the game
 // headless (fixed steps, trace) or in its window.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "game/config/ConfigCheck.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
         case app::Options::Mode::Version: std::cout << "kingsroll " << KR_VERSION << "\n"; return 0;
         case app::Options::Mode::CheckConfig:
             return CheckConfigCommand(options, app::FindAssetsDir(options.assetsDir, argv[0]));
+        case app::Options::Mode::Balance:
+            return app::RunBalanceCommand(app::FindAssetsDir(options.assetsDir, argv[0]), options.seed, options.dataDir, std::cout,
+                                          std::cerr);
         case app::Options::Mode::Play: break;
     }
 

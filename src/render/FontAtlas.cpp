@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include <stb/stb_truetype.h>
 
@@ -20,12 +19,19 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
     const std::string* paths[2] = {&regularPath, &boldPath};
     for (int i = 0; i < 2; ++i) {
         Face& f = faces_[i];
-        std::ifstream in(*paths[i], std::ios::binary);
+        std::ifstream in(*paths[i], std::ios::binary | std::ios::ate);
         if (!in) {
             error = *paths[i] + ": cannot be read (missing?)";
             return false;
         }
-        f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read at its size: the faces stay in memory as long as the atlas.
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        f.data.assign(size > 0 ? static_cast<size_t>(size) : 0, 0);
+        if (size > 0 && !in.read(reinterpret_cast<char*>(f.data.data()), size)) {
+            error = *paths[i] + ": cannot be read";
+            return false;
+        }
         auto info = std::make_shared<stbtt_fontinfo>();
         int offset = f.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(f.data.data(), 0);
         if (offset < 0 || !stbtt_InitFont(info.get(), f.data.data(), offset)) {
@@ -40,9 +46,9 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
         f.descent = descent * unit;
         f.lineHeight = (ascent - descent + gap) * unit;
     }
+    // No glyph is made yet: each is made the first time a text needs it, so start-up pays only for
+    // the characters of the first frame.
     loaded_ = true;
-    for (int i = 0; i < 2; ++i)
-        for (char32_t c = 32; c < 127; ++c) Find(static_cast<FontFace>(i), c);
     return true;
 }
 

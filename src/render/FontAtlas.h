@@ -1,7 +1,7 @@
 // The game's font: the bundled DejaVu Sans faces (regular and bold) turned into signed-distance
-// glyphs in one atlas, so text stays crisp from small labels to the title. Glyphs are made on first
-// use (the printable ASCII ones at start-up); the atlas records which rows changed so the renderer
-// uploads only those.
+// glyphs in one atlas, so text stays crisp from small labels to the title. Each glyph is made the
+// first time a text needs it (none at start-up); the atlas records which rows changed so the
+// renderer uploads only those.
 #pragma once
 
 #include <array>

@@ -56,7 +56,9 @@ game::WaveView& WavePanel(engine::GameObject& managers, PanelLayout& find, std::
 engine::Animator* Banner(PanelLayout& find, const SceneAssets& assets, const std::string& path,
                          std::vector<std::string>& errors) {
     engine::GameObject* banner = find.Object(path);
-    const nlohmann::json& animators = (*find.Document())["animators"];
+    static const nlohmann::json none;
+    const nlohmann::json& document = *find.Document();
+    const nlohmann::json& animators = document.is_object() && document.contains("animators") ? document["animators"] : none;
     if (!animators.is_object() || !animators.contains(path) || !animators[path].is_string()) {
         errors.push_back(find.Where() + ": animators." + path + ": must name the banner's animator controller");
         return nullptr;

@@ -1,5 +1,7 @@
 #include "scenes/DiceStoreBuilder.h"
 
+#include <cstdint>
+
 #include "engine/scene/Layout.h"
 #include "engine/ui/Image.h"
 #include "game/puzzle/DiceStore.h"
@@ -23,10 +25,8 @@ void BuildDiceStore(engine::Scene& scene, const SceneAssets& assets, game::DiceS
     const nlohmann::json* document = assets.Document(kFile, error);
     if (!document) errors.push_back(error);
     if (!panel || !document) return;
-    if (!document->contains("elements") || !(*document)["elements"].is_array()) {
-        errors.push_back(where + ": elements: must be a list");
-        return;
-    }
+    const nlohmann::json* elements = engine::Layout::Elements(*document, where, errors);
+    if (!elements) return;
     if (!document->contains("slots") || !(*document)["slots"].is_array()) {
         errors.push_back(where + ": slots: must be a list");
         return;
@@ -36,7 +36,7 @@ void BuildDiceStore(engine::Scene& scene, const SceneAssets& assets, game::DiceS
     for (const char* name : kDiceLayers)
         if (engine::GameObject* layer = panel->Find(name))
             if (front < 0 || layer->SiblingIndex() < front) front = layer->SiblingIndex();
-    for (const auto& e : (*document)["elements"]) {
+    for (const auto& e : *elements) {
         engine::GameObject& built = engine::Layout::Build(scene, panel, e, where, errors);
         if (front >= 0) built.SetSiblingIndex(front++);
     }
@@ -51,9 +51,9 @@ void BuildDiceStore(engine::Scene& scene, const SceneAssets& assets, game::DiceS
             continue;
         }
         const std::string path = s["path"].get<std::string>();
-        const int slotIndex = s["slotIndex"].get<int>();
+        const std::int64_t slotIndex = s["slotIndex"].get<std::int64_t>();
         // The saved records name a slot by its slotIndex and are put back by list position.
-        if (slotIndex != static_cast<int>(store.diceSlotItems.size())) {
+        if (slotIndex != static_cast<std::int64_t>(store.diceSlotItems.size())) {
             errors.push_back(where + ": " + at + ".slotIndex: is " + std::to_string(slotIndex) + ", must be " +
                              std::to_string(store.diceSlotItems.size()) + " (its place in the list)");
             continue;
@@ -71,7 +71,7 @@ void BuildDiceStore(engine::Scene& scene, const SceneAssets& assets, game::DiceS
             continue;
         }
         game::DiceStore::StoreItem& item = store.diceSlotItems.emplace_back();
-        item.slotIndex = slotIndex;
+        item.slotIndex = static_cast<int>(slotIndex);
         item.diceSlotIcon = image;
         store.slotHighlights.emplace_back(slot->Find("Highlight"));
     }

@@ -68,13 +68,22 @@ struct Model {
 };
 }  // namespace
 
+struct NamedPart;
+
 // A part as written: what it gives (the rest is left to the part it is added to).
 struct PartEntry {
     std::string path;
     std::optional<Vec3> at, rotation, scale;
     std::optional<bool> active;
     std::vector<Piece> look;
-    std::vector<std::pair<std::string, PartEntry>> parts;
+    std::vector<NamedPart> parts;
+};
+
+// A part under its name. (A std::pair of the name and the entry cannot be an element of the
+// entry's own list with every compiler: clang refuses the recursive pair.)
+struct NamedPart {
+    std::string name;
+    PartEntry part;
 };
 
 struct FigureEntry {
@@ -82,7 +91,7 @@ struct FigureEntry {
     std::string path;
     std::string base;
     std::string basePath;
-    std::vector<std::pair<std::string, PartEntry>> parts;
+    std::vector<NamedPart> parts;
     struct Addition {
         std::string target;  // a part path under the figure ("Body/RightArm")
         std::string path;    // of the addition in the file
@@ -177,14 +186,14 @@ void ReadPieces(const JsonNode& n, std::vector<Piece>& out) {
 
 void ReadPart(const JsonNode& n, PartEntry& part);
 
-void ReadParts(const JsonNode& n, std::vector<std::pair<std::string, PartEntry>>& out) {
+void ReadParts(const JsonNode& n, std::vector<NamedPart>& out) {
     n.Members([&](const std::string& name, const JsonNode& value) {
         if (name.empty() || name.find('/') != std::string::npos) {
             value.Fault("is a part named " + Quoted(name) + ", must be a name without \"/\"");
             return;
         }
-        out.emplace_back(name, PartEntry{});
-        ReadPart(value, out.back().second);
+        out.push_back({name, PartEntry{}});
+        ReadPart(value, out.back().part);
     });
 }
 

@@ -14,11 +14,9 @@ PanelLayout::PanelLayout(engine::Scene& scene, const SceneAssets& assets, const 
     document_ = assets.Document(file, error);
     if (!document_) errors.push_back(error);
     if (!canvas_ || !document_) return;
-    if (!document_->contains("elements") || !(*document_)["elements"].is_array()) {
-        errors.push_back(where_ + ": elements: must be a list");
-        return;
-    }
-    for (const auto& e : (*document_)["elements"]) engine::Layout::Build(scene, canvas_, e, where_, errors);
+    const nlohmann::json* elements = engine::Layout::Elements(*document_, where_, errors);
+    if (!elements) return;
+    for (const auto& e : *elements) engine::Layout::Build(scene, canvas_, e, where_, errors);
     built_ = true;
 }
 

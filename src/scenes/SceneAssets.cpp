@@ -22,6 +22,8 @@ bool SceneAssets::Load(const std::string& assetsDir, std::vector<std::string>& e
             errors.push_back(error);
             continue;
         }
+        // A layout that builds nothing (7, [] or {}) is a fault, not an empty scene.
+        if (!engine::Layout::Elements(j, LayoutPath(scene), errors)) continue;
         layouts_[scene] = std::move(j);
     }
     return errors.size() == before;

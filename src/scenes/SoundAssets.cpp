@@ -1,5 +1,6 @@
 #include "scenes/SoundAssets.h"
 
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -22,9 +23,10 @@ std::vector<engine::synth::ClipRecipe> Recipes(const SceneAssets& assets, std::v
     return engine::synth::RecipeReader::Read(*doc, assets.DocumentPath(SoundAssets::kClipsFile), errors);
 }
 
-// One entry of the table; the defaults of a new entry for what it leaves out.
+// One entry of the table; the defaults of a new entry for what it leaves out. Its clip is checked
+// against `clips` unless that is null.
 game::Sound ReadSound(const json& j, const std::string& where, const std::string& path,
-                      const std::set<std::string>& clips, std::vector<std::string>& errors) {
+                      const std::set<std::string>* clips, std::vector<std::string>& errors) {
     game::Sound s;
     auto fault = [&](const std::string& key, const std::string& what) {
         errors.push_back(where + ": " + path + (key.empty() ? "" : "." + key) + ": " + what);
@@ -58,7 +60,7 @@ game::Sound ReadSound(const json& j, const std::string& where, const std::string
         fault("clip", "must be the name of a clip of " + std::string(SoundAssets::kClipsFile));
     } else {
         s.clip = j["clip"].get<std::string>();
-        if (!clips.count(s.clip)) fault("clip", "\"" + s.clip + "\" has no recipe in " + SoundAssets::kClipsFile);
+        if (clips && !clips->count(s.clip)) fault("clip", "\"" + s.clip + "\" has no recipe in " + SoundAssets::kClipsFile);
     }
     number("volume", s.volume, 0, 1);
     number("volumeVariance", s.volumeVariance, 0, 1);
@@ -77,6 +79,8 @@ bool SoundAssets::ReadTable(const SceneAssets& assets, std::string& mixerGroup, 
     size_t before = errors.size();
     std::set<std::string> clips;
     for (const auto& r : Recipes(assets, errors)) clips.insert(r.name);
+    // Clips whose recipes could not be read are not named again for every sound that uses them.
+    const bool recipesRead = errors.size() == before;
     std::string error;
     const json* doc = assets.Document(kSoundsFile, error);
     if (!doc) {
@@ -94,7 +98,8 @@ bool SoundAssets::ReadTable(const SceneAssets& assets, std::string& mixerGroup, 
         mixerGroup = doc->value("mixerGroup", std::string());
     const json& list = (*doc)["sounds"];
     for (size_t i = 0; i < list.size(); ++i)
-        sounds.push_back(ReadSound(list[i], where, "sounds[" + std::to_string(i) + "]", clips, errors));
+        sounds.push_back(ReadSound(list[i], where, "sounds[" + std::to_string(i) + "]", recipesRead ? &clips : nullptr,
+                                   errors));
     return errors.size() == before;
 }
 
@@ -103,18 +108,28 @@ bool SoundAssets::MakeClips(const SceneAssets& assets, engine::AudioDevice& devi
     auto recipes = Recipes(assets, errors);
     if (errors.size() != before) return false;
     for (const auto& recipe : recipes) {
-        engine::AudioClip clip;
         std::string error;
         float seconds = 0;
-        // A device that plays nothing (headless) gets silence of each clip's length: quicker.
-        bool made = device.PlaysSamples() ? engine::synth::Synthesiser::Render(recipe, clip, error)
-                                          : engine::synth::Synthesiser::Length(recipe, seconds, error);
-        if (!made) {
+        // Working the length out reads the whole recipe (its notes too): a recipe that cannot be
+        // made is named now, not when its sound is first played.
+        if (!engine::synth::Synthesiser::Length(recipe, seconds, error)) {
             errors.push_back(assets.DocumentPath(kClipsFile) + ": " + recipe.name + ": " + error);
             continue;
         }
-        if (!device.PlaysSamples()) clip = engine::AudioClip::Silence(recipe.name, seconds, recipe.sampleRate);
-        device.AddClip(std::move(clip));
+        // A device that plays nothing (headless) gets each clip's length alone: quicker. One
+        // that plays is given the recipe, synthesised when the clip is first needed or its turn
+        // comes (one clip a frame).
+        if (!device.PlaysSamples()) {
+            device.AddClip(engine::AudioClip::OfLength(recipe.name, seconds, recipe.sampleRate));
+            continue;
+        }
+        device.AddClipMaker(recipe.name, [recipe, where = assets.DocumentPath(kClipsFile)] {
+            engine::AudioClip clip;
+            std::string fault;
+            if (!engine::synth::Synthesiser::Render(recipe, clip, fault))
+                std::cerr << "kingsroll: " << where << ": " << recipe.name << ": " << fault << "; it plays as silence\n";
+            return clip;
+        });
     }
     return errors.size() == before;
 }

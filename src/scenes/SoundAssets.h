@@ -1,5 +1,5 @@
 // The game's sound as data, in assets/audio/: clips.json holds the recipes of every clip (made by
-// the synthesiser at start-up), sounds.json the audio manager's table (kind, clip and playback
+// the synthesiser as they are first needed), sounds.json the audio manager's table (kind, clip and playback
 // settings of each sound). Reading checks every value and that each sound's clip has a recipe.
 #pragma once
 
@@ -21,8 +21,8 @@ public:
     // The audio manager's table and output group; faults are added to `errors`.
     static bool ReadTable(const SceneAssets& assets, std::string& mixerGroup, std::vector<game::Sound>& sounds,
                           std::vector<std::string>& errors);
-    // Synthesises every clip of the recipes and adds it to the device (as silence of its length to a
-    // device that plays no samples).
+    // Checks every clip's recipe and gives it to the device, to be synthesised when first needed (as
+    // its length alone, at once, to a device that plays no samples).
     static bool MakeClips(const SceneAssets& assets, engine::AudioDevice& device, std::vector<std::string>& errors);
 };
 

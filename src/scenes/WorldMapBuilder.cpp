@@ -1,5 +1,7 @@
 #include "scenes/WorldMapBuilder.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
@@ -80,7 +82,11 @@ bool ReadLook(const nlohmann::json& document, const std::string& file, MapLook& 
             engine::OptionalColor(s, "color", l.shoreColor);
             s.Optional("scale").Float(l.shoreScale, NumberLimits::Above(0));
         });
-        (void)f["country"];  // an element, read by the layout reader when each country is built
+        // An element, read by the layout reader when each country is built; its rect is changed
+        // for each country, so it must be an object too.
+        if (const JsonNode country = f["country"];
+            country.Expect(country.IsPresent() && country.Value()->is_object(), "an element (an object)"))
+            if (const JsonNode rect = country.Member("rect"); rect.IsPresent()) rect.Expect(rect.Value()->is_object(), "an object");
         f["slots"].List(l.slots, [](const JsonNode& e, MapLook::Slot& slot) {
             e.Object(slot, [](Fields& s, MapLook::Slot& slot) {
                 engine::OptionalVec2(s, "pos", slot.pos);
@@ -136,8 +142,9 @@ struct Builder {
     engine::Vec2 CountrySize() const {
         const nlohmann::json& rect = (*lookDocument)["country"].value("rect", nlohmann::json::object());
         const nlohmann::json size = rect.value("size", nlohmann::json::array());
-        if (size.is_array() && size.size() == 2 && size[0].is_number() && size[1].is_number())
-            return {size[0].get<float>(), size[1].get<float>()};
+        auto fits = [](const nlohmann::json& v) { return v.is_number() && std::fabs(v.get<double>()) <= 1e6; };
+        if (size.is_array() && size.size() == 2 && fits(size[0]) && fits(size[1]))
+            return {static_cast<float>(size[0].get<double>()), static_cast<float>(size[1].get<double>())};
         return {};
     }
 

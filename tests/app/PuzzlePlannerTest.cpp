@@ -96,3 +96,45 @@ TEST(PuzzlePlannerTest, NothingWhenNoDropHelps) {
     view.dice = {};
     EXPECT_FALSE(PuzzlePlanner::Next(view));
 }
+
+TEST(PuzzlePlannerTest, TheGreedyReadingTakesTheFirstCardTheDiceCompleteAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::vector<int> dice;
+        std::vector<PlannedCard> cards;
+        int die, card;  // card -1: no drop
+    } cases[] = {
+        {"the first dealt card, though a later one is worth more", {4, 2}, {Card(100, 3), Card(125, 4, true), Card(110, 2, true)}, 0, 0},
+        {"a first card the dice cannot complete is passed over", {2, 3}, {Card(100, 6, true), Card(100, 3)}, 1, 1},
+        {"two dice paid into the first card's slot", {4, 2}, {Card(100, 5), Card(120, 4, true), Card(120, 2, true)}, 0, 0},
+        {"no card the dice complete", {1, 2}, {Card(100, 6, true), Card(100, 5, true)}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        PuzzleView view;
+        view.dice = c.dice;
+        view.cards = c.cards;
+        // The 5+ slot is open with room and the store has a free slot: the greedy reading uses neither.
+        view.specialOpen = true;
+        view.freeTraySpots = 3;
+        view.freeStoreSlots = 2;
+        const auto move = PuzzlePlanner::FirstFit(view);
+        if (c.card < 0) {
+            EXPECT_FALSE(move) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(move) << c.what;
+        EXPECT_EQ(move->target, PuzzleMove::Target::CardSlot) << c.what;
+        EXPECT_EQ(move->die, c.die) << c.what;
+        EXPECT_EQ(move->card, c.card) << c.what;
+    }
+    // With a high die no card takes, the good reading goes to the 5+ slot; the greedy one does not.
+    PuzzleView view;
+    view.dice = {6, 2};
+    view.cards = {Card(100, 2, true)};
+    view.specialOpen = true;
+    view.freeTraySpots = 3;
+    ASSERT_TRUE(PuzzlePlanner::Next(view));
+    EXPECT_EQ(PuzzlePlanner::Next(view)->target, PuzzleMove::Target::SpecialSlot);
+    ASSERT_TRUE(PuzzlePlanner::FirstFit(view));
+    EXPECT_EQ(PuzzlePlanner::FirstFit(view)->target, PuzzleMove::Target::CardSlot);
+}

@@ -1,5 +1,6 @@
 // Counts the heap allocations of the render test binary while a test asks it to (this binary
-// replaces the global operator new), to show that a steady frame allocates nothing.
+// replaces every form of the global operator new and delete), to show that a steady frame
+// allocates nothing.
 #pragma once
 
 namespace test {

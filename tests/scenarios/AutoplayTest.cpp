@@ -1,6 +1,7 @@
 // The bot plays the game as a player would, through the pointer: from a fresh start it presses
 // Play, rolls, drops dice and ends turns; every taken card becomes exactly one soldier of its kind.
-// The careless bot places no die (and its first fight, with no soldier, is its last).
+// The careless bot places no die (and its first fight, with no soldier, is its last). The greedy bot
+// fills cards but never uses the 5+ slot or the dice store.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,6 +52,20 @@ TEST(AutoplayTest, TheCarelessBotEndsItsTurnsWithoutPlacingADie) {
     EXPECT_GE(test::CountEvents(lines, "turn_ended"), 1);
     EXPECT_EQ(test::CountEvents(lines, "die_dropped"), 0);
     EXPECT_EQ(test::CountEvents(lines, "soldier_created"), 0);
+}
+
+TEST(AutoplayTest, TheGreedyBotFillsCardsButNeverTheSpecialSlotOrTheStore) {
+    test::TempDataDir data;
+    auto run = test::RunGame({"--autoplay", "greedy", "--headless", "--seconds", "150", "--trace", "-", "--data-dir", data.str()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = run.TraceLines();
+    EXPECT_GE(test::CountEvents(lines, "card_taken"), 3);
+    EXPECT_GE(test::CountEvents(lines, "turn_ended"), 3);
+    const auto targets = CountBy(lines, "die_dropped", "target");
+    EXPECT_GT(targets.count("card_slot") ? targets.at("card_slot") : 0, 0);
+    EXPECT_EQ(targets.count("special_slot"), 0u);
+    EXPECT_EQ(targets.count("store"), 0u);
+    EXPECT_EQ(test::CountEvents(lines, "die_stored"), 0);
 }
 
 TEST(AutoplayTest, AnUnknownStrategyIsRefused) {

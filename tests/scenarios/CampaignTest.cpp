@@ -2,15 +2,18 @@
 // the map conquered in order, one won battle each, the level advancing with the target; upgrades
 // bought in track order whenever the money allows and never beyond it; every soldier recruited
 // after a purchase carries its kind's base stats plus every upgrade bought so far; and once the
-// last country is conquered the bot stops at the game-finished panel.
+// last country is conquered the main menu shows the game-finished panel and the bot starts no
+// other battle.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/RunGame.h"
+#include "app/Game.h"
+#include "engine/input/ObjectPath.h"
 #include "support/TempDataDir.h"
 #include "support/TestPaths.h"
 
@@ -21,13 +24,38 @@ nlohmann::json Asset(const std::string& path) {
     std::ifstream in(test::AssetsDir() + "/" + path);
     return nlohmann::json::parse(in);
 }
+
+// Game seconds the whole campaign may take: ten battles of four to six minutes, and the menus.
+constexpr double kCampaignLimit = 6000;
 }  // namespace
 
 TEST(CampaignTest, TheGoodBotConquersEveryCountryInOrderAndItsSoldiersCarryTheUpgradesBought) {
     test::TempDataDir data;
-    auto run = test::RunGame({"--autoplay", "good", "--headless", "--seconds", "3000", "--trace", "-", "--data-dir", data.str()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Lines lines = run.TraceLines();
+    app::Options options;
+    options.headless = true;
+    options.autoplay = "good";
+    options.dataDir = data.str();
+    app::Game game;
+    std::ostringstream err;
+    ASSERT_TRUE(game.Start(options, test::AssetsDir(), err)) << err.str();
+    engine::Runtime& rt = game.runtime();
+    rt.trace().SetCapture(true);
+    // Played frame by frame, keeping every line but the sounds, until the panel has been up a while.
+    Lines lines;
+    double finishedAt = -1;
+    while (rt.time().time < kCampaignLimit && (finishedAt < 0 || rt.time().time < finishedAt + 20)) {
+        rt.Step();
+        for (const auto& line : rt.trace().Captured())
+            if (line["ev"] != "sound") lines.push_back(nlohmann::json::parse(line.dump()));
+        rt.trace().ClearCaptured();
+        const engine::GameObject* panel = engine::ObjectPath::Find(rt, "Canvas/GameFinishedPanel");
+        if (finishedAt < 0 && panel && panel->ActiveInHierarchy()) finishedAt = rt.time().time;
+    }
+    EXPECT_GE(finishedAt, 0) << "the game-finished panel came up within " << kCampaignLimit << " game seconds";
+    EXPECT_EQ(rt.ActiveScene().Name(), "MainMenu");
+    const engine::GameObject* panel = engine::ObjectPath::Find(rt, "Canvas/GameFinishedPanel");
+    EXPECT_TRUE(panel && panel->ActiveInHierarchy()) << "the bot leaves the panel up";
+    ASSERT_TRUE(game.Stop(err)) << err.str();
     const nlohmann::json countries = Asset("scenes/WorldMap.json")["countries"];
     const nlohmann::json track = Asset("config/UpgradeData.json")["upgradeInfos"];
     std::map<std::string, nlohmann::json> base;

@@ -144,13 +144,16 @@ TEST(ReplayTest, AScriptThatCannotBeReadOrWouldBeOverwrittenIsRefused) {
     test::EngineFixture f;
     std::string error;
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("none.jsonl"), "", ""}, &error));
-    EXPECT_EQ(error, dir.File("none.jsonl") + ": cannot be read (missing?)");
+    EXPECT_EQ(error, "--replay: " + dir.File("none.jsonl") + ": cannot be read (missing?)");
     Write(dir.File("bad.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n{\"t\":1,\"tap\":3}\n");
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("bad.jsonl"), "", ""}, &error));
     EXPECT_EQ(error, dir.File("bad.jsonl") + ":2: \"tap\" must be an object path");
     Write(dir.File("good.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n");
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("good.jsonl"), dir.File("good.jsonl"), ""}, &error));
     EXPECT_EQ(ReadLines(dir.File("good.jsonl")).size(), 1u) << "the script is left as it was";
+    std::filesystem::create_directory(dir.File("folder.jsonl"));
+    EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("folder.jsonl"), "", ""}, &error)) << "no empty script";
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     app::DetachAutomation();
 }
 

@@ -73,6 +73,7 @@ std::shared_ptr<AutoplayBot> AutoplayBot::Start(engine::Runtime& runtime, Strate
 bool AutoplayBot::ParseStrategy(const std::string& name, Strategy& out) {
     if (name == "good") out = Strategy::Good;
     else if (name == "careless") out = Strategy::Careless;
+    else if (name == "greedy") out = Strategy::Greedy;
     else return false;
     return true;
 }
@@ -189,8 +190,8 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
     game::PuzzlePanelManager* panel = hub.GetPuzzlePanelManager();
     if (!dice || !cards || !panel || panel->IsMoving()) return;
     if (!panel->IsUp()) {
-        // The fight: the good bot sends its horses out early.
-        if (strategy_ == Strategy::Good) SendHorses(hub);
+        // The fight: the good and the greedy bot send their horses out early.
+        if (strategy_ != Strategy::Careless) SendHorses(hub);
         return;
     }
     // The turn's cards must have landed before the turn is played.
@@ -201,7 +202,7 @@ void AutoplayBot::DecideBattle(game::GameManager& hub) {
         return;
     }
     if (!dice->endTurnButton || !Shown(&dice->endTurnButton->gameObject())) return;
-    if (strategy_ == Strategy::Good && PlayDrop(hub)) return;
+    if (strategy_ != Strategy::Careless && PlayDrop(hub)) return;
     Tap(dice->endTurnButton->gameObject());
     Wait(1.0);
 }
@@ -261,7 +262,7 @@ bool AutoplayBot::PlayDrop(game::GameManager& hub) {
     for (const auto& h : dice.dicePositionHolders)
         if (h && !h->IsFilled()) ++view.freeTraySpots;
 
-    const auto move = PuzzlePlanner::Next(view);
+    const auto move = strategy_ == Strategy::Greedy ? PuzzlePlanner::FirstFit(view) : PuzzlePlanner::Next(view);
     if (!move) return false;
     const game::Dice* die = tray[static_cast<size_t>(move->die)];
     if (move->target == PuzzleMove::Target::Store) {

@@ -9,6 +9,8 @@
 //             parks a die no card can use in the dice store and uses it in a later turn,
 //             and sends its horses out early in every fight
 //   careless  rolls and ends every turn without placing a die
+//   greedy    completes the dealt cards in dealing order, the first it can first, never stores a
+//             die and never uses the 5+ slot; it sends its horses out as the good bot does
 // It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
 // finish, the panel to come up.
 #pragma once
@@ -32,7 +34,7 @@ namespace bot {
 
 class AutoplayBot {
 public:
-    enum class Strategy { Good, Careless };
+    enum class Strategy { Good, Careless, Greedy };
 
     AutoplayBot(engine::Runtime& runtime, Strategy strategy);
     // Plays in the runtime's input step for as long as the returned bot is held.

@@ -127,4 +127,10 @@ std::optional<PuzzleMove> PuzzlePlanner::Next(const PuzzleView& view) {
     return std::nullopt;
 }
 
+std::optional<PuzzleMove> PuzzlePlanner::FirstFit(const PuzzleView& view) {
+    std::vector<int> dealt(view.cards.size());
+    for (size_t i = 0; i < dealt.size(); ++i) dealt[i] = static_cast<int>(i);
+    return PlanInOrder(view, dealt).first;
+}
+
 }  // namespace bot

@@ -5,7 +5,8 @@
 // "5+" slot while it is open and the tray has room for the two dice it earns; and when no drop
 // helps, the highest die on the tray that no card could use is parked in the dice store for a later
 // turn (dice already in the store are planned with like the tray's, so they are used when a card
-// can take them).
+// can take them). The greedy reading takes the cards in dealing order instead: the first card the
+// dice can complete gets them, and it never looks at the special slot or the store.
 #pragma once
 
 #include <optional>
@@ -46,6 +47,8 @@ class PuzzlePlanner {
 public:
     // The next drop, or nothing when no drop helps.
     static std::optional<PuzzleMove> Next(const PuzzleView& view);
+    // The next drop of the greedy reading, or nothing when no card in dealing order can be completed.
+    static std::optional<PuzzleMove> FirstFit(const PuzzleView& view);
 };
 
 }  // namespace bot

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/FloatText.h"
 #include "engine/data/JsonNode.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 namespace {
@@ -160,19 +160,16 @@ void ReadInclude(const JsonNode& n, const fs::path& base, IncludeChain& chain, D
         n.Fault("\"" + name + "\" is a file that is including it (an include cycle)");
         return;
     }
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
         n.Fault("\"" + name + "\" cannot be read (missing?)");
         return;
     }
-    const json j = json::parse(in, nullptr, false);
     const std::string file = path.string();
-    if (j.is_discarded()) {
-        faults.Add(file, "", "not valid JSON");
-        return;
-    }
+    const auto j = ReadJsonFile<json>(file, faults);
+    if (!j) return;
     chain.push_back(canonical);
-    ReadClipFile(j, file, chain, faults, clips);
+    ReadClipFile(*j, file, chain, faults, clips);
     chain.pop_back();
 }
 
@@ -361,17 +358,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path,
                                                                        std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path + ": cannot be read (missing?)");
+    DataFaults faults;
+    const auto j = ReadJsonFile<json>(path, faults);
+    if (!j) {
+        errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
         return nullptr;
     }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(path + ": not valid JSON");
-        return nullptr;
-    }
-    return Parse(j, path, errors);
+    return Parse(*j, path, errors);
 }
 
 }  // namespace engine

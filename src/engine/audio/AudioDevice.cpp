@@ -1,17 +1,55 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
+
 #include "engine/services/JsonRecord.h"
 #include "engine/services/Trace.h"
 
 namespace engine {
 
 void AudioDevice::AddClip(AudioClip clip) {
-    auto shared = std::make_shared<const AudioClip>(std::move(clip));
-    clips_[shared->name] = shared;
-    OnClipAdded(*shared);
+    if (makers_.erase(clip.name)) std::erase(waiting_, clip.name);
+    OnClipAdded(clip);
+    if (!KeepsSamples() && !clip.samples.empty()) {
+        clip.frames = clip.samples.size();
+        clip.samples = {};
+    }
+    std::string name = clip.name;
+    clips_[name] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+void AudioDevice::AddClipMaker(const std::string& name, ClipMaker make) {
+    if (!makers_.count(name)) waiting_.push_back(name);
+    makers_[name] = std::move(make);
+    if (auto made = clips_.find(name); made != clips_.end()) {
+        // The old clip's samples are no longer what this name sounds like.
+        clips_.erase(made);
+        AudioClip none;
+        none.name = name;
+        OnClipAdded(none);
+    }
+}
+
+void AudioDevice::Make(std::string name) {
+    auto it = makers_.find(name);
+    if (it == makers_.end()) return;
+    ClipMaker make = std::move(it->second);
+    makers_.erase(it);
+    std::erase(waiting_, name);
+    AudioClip clip = make();
+    clip.name = name;
+    AddClip(std::move(clip));
+}
+
+bool AudioDevice::MakeNextClip() {
+    if (waiting_.empty()) return false;
+    Make(waiting_.front());
+    return true;
 }
 
 const AudioClip* AudioDevice::FindClip(const std::string& name) const {
+    // Looking a clip up is the moment it is first needed: a waiting one is made then.
+    if (makers_.count(name)) const_cast<AudioDevice*>(this)->Make(name);
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second.get();
 }
@@ -19,6 +57,8 @@ const AudioClip* AudioDevice::FindClip(const std::string& name) const {
 std::vector<std::string> AudioDevice::ClipNames() const {
     std::vector<std::string> names;
     for (auto& [name, clip] : clips_) names.push_back(name);
+    for (auto& [name, make] : makers_) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -97,6 +137,8 @@ void AudioDevice::SetMute(AudioSourceId id, bool mute) {
 void AudioDevice::Play(AudioSourceId id) {
     AudioSourceState* s = Find(id);
     if (!s) return;
+    // A clip still waiting is made now, so that it is heard from this play on.
+    Make(s->clip);
     if (trace_ && trace_->Enabled())
         trace_->Emit("sound", {{"sound", s->label},
                                {"clip", s->clip},

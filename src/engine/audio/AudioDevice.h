@@ -2,9 +2,12 @@
 // pitch, a loop flag, a mute flag and an output group, that play and stop. This class keeps every
 // source's settings and reports to the trace ("sound" on every play, "sound_stopped",
 // "sound_muted"); a backend (the recording device headless, OpenAL in a window) turns them into
-// sound through the hooks below.
+// sound through the hooks below. A clip may be given as a maker instead of samples: it is made the
+// first time it is needed (played or looked up), or earlier, one at a time, by MakeNextClip.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,10 +47,22 @@ public:
     // Whether the device plays the samples of its clips; one that does not (headless) needs only
     // their lengths, so a clip may be given to it as silence of the right length.
     virtual bool PlaysSamples() const { return true; }
-    // Adds a clip under its name, replacing one of the same name.
+    // Whether the device needs a clip's samples kept once added; one whose backend holds its own
+    // copy (a sound card's buffer) keeps only the length.
+    virtual bool KeepsSamples() const { return true; }
+    // Adds a clip under its name, replacing one of the same name (made or still waiting).
     void AddClip(AudioClip clip);
+    // Adds a clip that waits to be made: `make` returns its samples (named `name`; a clip with no
+    // samples when it could not be made, which then plays as silence). Replaces one of that name.
+    using ClipMaker = std::function<AudioClip()>;
+    void AddClipMaker(const std::string& name, ClipMaker make);
+    // Makes the longest-waiting clip; false when none waits. Called once a frame, so that clips
+    // are ready before they are asked for without one long pause at start-up.
+    bool MakeNextClip();
+    size_t WaitingClips() const { return waiting_.size(); }
+    // The clip, made now if it was still waiting; null when there is no clip of that name.
     const AudioClip* FindClip(const std::string& name) const;
-    bool HasClip(const std::string& name) const { return FindClip(name) != nullptr; }
+    bool HasClip(const std::string& name) const { return clips_.count(name) || makers_.count(name); }
     std::vector<std::string> ClipNames() const;
 
     // ---- Sources ----
@@ -93,9 +108,13 @@ protected:
 
 private:
     AudioSourceState* Find(AudioSourceId id);
+    // Makes the waiting clip of that name and adds it; nothing when it is not waiting.
+    void Make(std::string name);  // a copy: the name may be one of waiting_
 
     Trace* trace_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::map<std::string, ClipMaker> makers_;  // the clips still waiting to be made
+    std::deque<std::string> waiting_;          // their names, in the order they were added
     std::map<AudioSourceId, AudioSourceState> sources_;
     std::map<std::string, float> groupVolumes_;
     AudioSourceId nextId_ = 1;

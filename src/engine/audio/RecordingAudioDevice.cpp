@@ -8,7 +8,7 @@ bool RecordingAudioDevice::OnIsPlaying(AudioSourceId id, const AudioSourceState&
     auto it = startedAt_.find(id);
     if (it == startedAt_.end()) return false;
     const AudioClip* clip = FindClip(source.clip);
-    if (!clip || clip->samples.empty()) return false;  // nothing to play
+    if (!clip || clip->FrameCount() == 0) return false;  // nothing to play
     if (source.loop) return true;
     double heardFor = clip->Length() / std::max(source.pitch, 0.01f);
     return time_.time - it->second < heardFor;

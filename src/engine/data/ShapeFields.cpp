@@ -1,5 +1,7 @@
 #include "engine/data/ShapeFields.h"
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -8,7 +10,8 @@ namespace {
 bool Numbers(const JsonNode& node, float* out, std::size_t n, std::string_view mustBe) {
     const nlohmann::json& v = *node.Value();
     bool ok = v.is_array() && v.size() == n;
-    for (std::size_t i = 0; ok && i < n; ++i) ok = v[i].is_number();
+    // Each within a float's range: a wider number cannot be converted.
+    for (std::size_t i = 0; ok && i < n; ++i) ok = v[i].is_number() && std::fabs(v[i].get<double>()) <= FLT_MAX;
     if (!node.Expect(ok, mustBe)) return false;
     for (std::size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
     return true;

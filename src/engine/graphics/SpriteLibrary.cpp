@@ -1,6 +1,7 @@
 // Reading sprite recipes from their JSON files (see SpriteLibrary.h).
 #include "engine/graphics/SpriteLibrary.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/scene/Layout.h"
@@ -8,6 +9,15 @@
 namespace engine {
 namespace {
 using json = nlohmann::json;
+
+// Sprites are drawn in the unit square: a number beyond this is a mistake (and would not fit a
+// float or a seed).
+constexpr double kMaxMagnitude = 1e6;
+// How deep sprites may include one another, and how many parts one may have with its includes.
+constexpr int kMaxIncludeDepth = 16;
+constexpr std::size_t kMaxParts = 4096;
+
+bool Fits(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= kMaxMagnitude; }
 
 struct PartReader {
     std::string where;
@@ -20,20 +30,20 @@ struct PartReader {
     }
     float Num(const json& j, const char* key, float def) {
         if (!j.contains(key)) return def;
-        if (!j[key].is_number()) {
-            Fault(std::string(key) + ": must be a number");
+        if (!Fits(j[key])) {
+            Fault(std::string(key) + ": must be a number from -1000000 to 1000000");
             return def;
         }
-        return j[key].get<float>();
+        return static_cast<float>(j[key].get<double>());
     }
-    bool IsPair(const json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
+    bool IsPair(const json& v) { return v.is_array() && v.size() == 2 && Fits(v[0]) && Fits(v[1]); }
     Vec2 Pair(const json& j, const char* key, Vec2 def) {
         if (!j.contains(key)) return def;
         if (!IsPair(j[key])) {
             Fault(std::string(key) + ": must be two numbers [x, y]");
             return def;
         }
-        return {j[key][0].get<float>(), j[key][1].get<float>()};
+        return {static_cast<float>(j[key][0].get<double>()), static_cast<float>(j[key][1].get<double>())};
     }
     std::vector<Vec2> Points(const json& j, const char* key, size_t atLeast) {
         std::vector<Vec2> out;
@@ -47,7 +57,7 @@ struct PartReader {
                 Fault(std::string(key) + ": every point must be two numbers [x, y]");
                 return {};
             }
-            out.push_back({p[0].get<float>(), p[1].get<float>()});
+            out.push_back({static_cast<float>(p[0].get<double>()), static_cast<float>(p[1].get<double>())});
         }
         return out;
     }
@@ -69,12 +79,12 @@ struct PartReader {
         if (j.contains("rect")) {
             p.kind = SpritePart::Kind::Rect;
             const json& r = j["rect"];
-            if (!r.is_array() || r.size() != 4 || !r[0].is_number() || !r[1].is_number() || !r[2].is_number() ||
-                !r[3].is_number()) {
+            if (!r.is_array() || r.size() != 4 || !Fits(r[0]) || !Fits(r[1]) || !Fits(r[2]) || !Fits(r[3])) {
                 Fault("rect: must be four numbers [x, y, width, height]");
                 return false;
             }
-            p.area = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+            auto at = [&](int i) { return static_cast<float>(r[i].get<double>()); };
+            p.area = {at(0), at(1), at(2), at(3)};
         } else if (j.contains("circle") || j.contains("ring")) {
             bool ring = j.contains("ring");
             p.kind = ring ? SpritePart::Kind::Ring : SpritePart::Kind::Circle;
@@ -86,7 +96,9 @@ struct PartReader {
             p.kind = blob ? SpritePart::Kind::Blob : SpritePart::Kind::Ellipse;
             p.center = Pair(j, blob ? "blob" : "ellipse", p.center);
             p.radii = Pair(j, "radii", p.radii);
-            p.seed = static_cast<std::uint32_t>(Num(j, "seed", 1));
+            const float seed = Num(j, "seed", 1);
+            if (seed < 0) Fault("seed: must be 0 or more");
+            else p.seed = static_cast<std::uint32_t>(seed);
             p.wobble = Num(j, "wobble", p.wobble);
             p.segments = static_cast<int>(Num(j, "segments", static_cast<float>(p.segments)));
             if (p.segments < 3 || p.segments > 256) Fault("segments: must be from 3 to 256");
@@ -105,7 +117,7 @@ struct PartReader {
             Fault("needs one of rect, circle, ring, ellipse, blob, polygon, line or include");
             return false;
         }
-        p.radius = Num(j, "radius", 0);
+        if (p.kind == SpritePart::Kind::Rect) p.radius = Num(j, "radius", 0);  // circles and rings read it above
         p.border = Num(j, "border", 0);
         p.color = Col(j, "color", p.color);
         p.top = Col(j, "top", p.color);
@@ -134,8 +146,10 @@ bool SpriteLibrary::Load(const json& j, const std::string& where, std::vector<st
     const json& all = j["sprites"];
     std::map<std::string, int> state;  // 1: being built, 2: built
     // Builds one sprite, first building the sprites it includes (a loop of includes is a fault).
+    int depth = 0;
     std::function<void(const std::string&)> build = [&](const std::string& name) {
         state[name] = 1;
+        ++depth;
         const json& partsJson = all[name];
         SpriteRecipe recipe;
         if (!partsJson.is_array()) errors.push_back(where + ": " + name + ": must be a list of parts");
@@ -153,9 +167,21 @@ bool SpriteLibrary::Load(const json& j, const std::string& where, std::vector<st
                         errors.push_back(at + ": include: \"" + other + "\" includes this sprite again");
                         continue;
                     }
-                    if (state[other] == 0) build(other);
+                    if (state[other] == 0) {
+                        if (depth >= kMaxIncludeDepth) {
+                            errors.push_back(at + ": include: \"" + other + "\" would nest includes more than " +
+                                             std::to_string(kMaxIncludeDepth) + " sprites deep");
+                            continue;
+                        }
+                        build(other);
+                    }
                 }
                 const SpriteRecipe* r = Find(other);
+                if (r && recipe.parts.size() + r->parts.size() > kMaxParts) {
+                    errors.push_back(at + ": include: \"" + other + "\" would give this sprite more than " +
+                                     std::to_string(kMaxParts) + " parts");
+                    continue;
+                }
                 if (r) recipe.parts.insert(recipe.parts.end(), r->parts.begin(), r->parts.end());
                 continue;
             }
@@ -165,6 +191,7 @@ bool SpriteLibrary::Load(const json& j, const std::string& where, std::vector<st
         }
         sprites_[name] = std::move(recipe);
         state[name] = 2;
+        --depth;
     };
     for (auto it = all.begin(); it != all.end(); ++it)
         if (state[it.key()] == 0) build(it.key());

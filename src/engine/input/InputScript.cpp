@@ -1,9 +1,11 @@
 // Reading and writing input-script lines (see InputScript.h).
 #include "engine/input/InputScript.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/data/JsonDepth.h"
+#include "engine/data/JsonText.h"
 #include "engine/services/JsonRecord.h"
 
 namespace engine {
@@ -11,7 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 bool IsPath(const Json& j) { return j.is_string() && !j.get<std::string>().empty(); }
-bool IsCoordinate(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+// A number a float can hold (the pointer's coordinates are floats).
+bool IsCoordinate(const Json& j) { return j.is_number() && std::fabs(j.get<double>()) <= FLT_MAX; }
 }  // namespace
 
 bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<Item>& out, std::string& error) {
@@ -26,12 +29,16 @@ bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<I
         ++lineNo;
         size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
-        // Checked before parsing: the parser recurses once per level.
-        if (JsonNestedTooDeep(text, kMaxJsonNesting))
+        // Refused before parsing: nesting deeper than our limit, NUL bytes; and keys given twice.
+        JsonTextFault fault;
+        auto parsed = ParseJsonText<Json>(text, fault);
+        using Kind = JsonTextFault::Kind;
+        if (!parsed && fault.kind == Kind::TooDeep)
             return fail("lists and objects nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
-        auto parsed = Json::parse(text, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) return fail("not a JSON object");
-        const Json& j = parsed;
+        if (!parsed && fault.kind == Kind::NotJson) return fail("not a JSON object");
+        if (!parsed) return fail("not a JSON object (" + fault.Described(text) + ")");
+        if (!parsed->is_object()) return fail("not a JSON object");
+        const Json& j = *parsed;
         Item item;
         item.line = lineNo;
         if (!j.contains("t") || !IsCoordinate(j["t"]) || j["t"].get<double>() < 0)

@@ -1,11 +1,11 @@
 // Building interface layouts from their JSON (see Layout.h), read through the engine's JSON node.
 #include "engine/scene/Layout.h"
 
-#include <fstream>
 #include <initializer_list>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonNode.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/ShapeFields.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -126,7 +126,11 @@ void Apply(Fields& f, GameObject& o) {
 
 // An element is named in messages by the path of names from its root ("Hud/Bar/Fill"; "[2]" for
 // a child without a name).
-GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node) {
+GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node, int depth) {
+    if (depth > Layout::kMaxDepth) {
+        node.Fault("elements nested more than " + std::to_string(Layout::kMaxDepth) + " levels deep");
+        return scene.CreateObject("Element", parent);
+    }
     if (!node.Value()->is_object()) {
         node.Expect(false, "an object");
         return scene.CreateObject("Element", parent);
@@ -145,7 +149,7 @@ GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node) {
             const std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
                                               ? c["name"].get<std::string>()
                                               : "[" + std::to_string(i) + "]";
-            BuildNode(scene, &o, children.Element(i).WithPath(node.Path() + "/" + childName));
+            BuildNode(scene, &o, children.Element(i).WithPath(node.Path() + "/" + childName), depth + 1);
         }
     });
     return *built;
@@ -157,24 +161,35 @@ GameObject& Layout::Build(Scene& scene, GameObject* parent, const json& j, const
     DataFaults faults;
     const std::string rootName =
         j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "(root)";
-    GameObject& built = BuildNode(scene, parent, JsonNode::Root(j, where, faults).WithPath(rootName));
+    GameObject& built = BuildNode(scene, parent, JsonNode::Root(j, where, faults).WithPath(rootName), 1);
     errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
     return built;
 }
 
 bool Layout::LoadFile(const std::string& path, json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read (missing?)";
+    DataFaults faults;
+    auto doc = ReadJsonFile<json>(path, faults);
+    if (!doc) {
+        error = faults.Messages().front();
         return false;
     }
-    try {
-        out = json::parse(in);
-        return true;
-    } catch (const json::parse_error& e) {
-        error = path + ": not valid JSON (" + e.what() + ")";
-        return false;
+    out = std::move(*doc);
+    return true;
+}
+
+const json* Layout::Elements(const json& document, const std::string& where, std::vector<std::string>& errors) {
+    DataFaults faults;
+    const JsonNode root = JsonNode::Root(document, where, faults);
+    const json* list = nullptr;
+    if (root.Expect(document.is_object(), "an object with an \"elements\" list")) {
+        const JsonNode elements = root.Member("elements");
+        if (elements.Expect(elements.IsPresent() && elements.Value()->is_array(), "a list of elements")) {
+            if (elements.Value()->empty()) elements.Fault("is empty, must hold the layout's elements");
+            else list = elements.Value();
+        }
     }
+    errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+    return list;
 }
 
 bool Layout::ParseColor(const std::string& s, Color& out) { return ParseHexColor(s, out); }

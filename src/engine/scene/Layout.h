@@ -25,12 +25,21 @@ class Scene;
 
 class Layout {
 public:
+    // How deep elements may nest (a root element is at depth 1); deeper ones are a fault and are not
+    // built. Our layouts nest under ten levels.
+    static constexpr int kMaxDepth = 32;
+
     // Builds the element tree of `json` under `parent` (a new root of `scene` when null). Faults are
     // added to `errors` as "<where>: <path>: <what>"; the element is then built as far as it can be.
     static GameObject& Build(Scene& scene, GameObject* parent, const nlohmann::json& json, const std::string& where,
                              std::vector<std::string>& errors);
-    // Reads a layout file; false with a message naming the file (and line) when it cannot be read.
+    // Reads a layout file; false with a message naming the file (and line) when it cannot be read or
+    // is not JSON that our readers take (see engine/data/JsonText.h).
     static bool LoadFile(const std::string& path, nlohmann::json& out, std::string& error);
+    // The "elements" list of a layout document ({"elements": [...]}); null, with a fault naming
+    // `where` in `errors`, when the document is no object, has no such list or an empty one.
+    static const nlohmann::json* Elements(const nlohmann::json& document, const std::string& where,
+                                          std::vector<std::string>& errors);
     // "#RRGGBB" or "#RRGGBBAA".
     static bool ParseColor(const std::string& text, Color& out);
 };

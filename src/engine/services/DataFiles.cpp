@@ -41,6 +41,11 @@ void DataFiles::Traced(const char* ev, const std::string& path, int lines) const
     trace_->Emit(ev, f);
 }
 
+void DataFiles::WriteFailed(const std::string& path) {
+    ++writeFailures_;
+    if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+}
+
 bool DataFiles::Exists(const std::string& path) const {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -86,7 +91,7 @@ bool DataFiles::AppendLines(const std::string& path, const std::vector<std::stri
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) {
         lastError_ = "cannot write " + path + ": " + std::strerror(errno);
-        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+        WriteFailed(path);
         return false;
     }
     bool ok = true;
@@ -98,7 +103,7 @@ bool DataFiles::AppendLines(const std::string& path, const std::vector<std::stri
     std::fclose(f);
     if (!ok) {
         lastError_ = "cannot write " + path;
-        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+        WriteFailed(path);
         return false;
     }
     Traced("file_written", path, static_cast<int>(lines.size()));
@@ -111,7 +116,7 @@ bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bo
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
         lastError_ = "cannot write " + tmp + ": " + std::strerror(errno);
-        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+        WriteFailed(path);
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -121,7 +126,7 @@ bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bo
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         lastError_ = "cannot replace " + path + ": " + std::strerror(errno);
         std::remove(tmp.c_str());
-        if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
+        WriteFailed(path);
         return false;
     }
     // The rename itself reaches the disk only with its directory.

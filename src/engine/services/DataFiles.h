@@ -35,16 +35,20 @@ public:
 
     // The last error, for messages ("cannot write …: reason").
     const std::string& LastError() const { return lastError_; }
+    // How many writes have failed in this run (each also traced as "file_write_failed").
+    int WriteFailures() const { return writeFailures_; }
     // Called after every write (the web build syncs its browser storage here).
     void SetOnWrite(std::function<void()> fn) { onWrite_ = std::move(fn); }
 
 private:
     std::string Relative(const std::string& path) const;
     void Traced(const char* ev, const std::string& path, int lines) const;
+    void WriteFailed(const std::string& path);
 
     std::string dir_;
     Trace* trace_;
     std::string lastError_;
+    int writeFailures_ = 0;
     std::function<void()> onWrite_;
 };
 

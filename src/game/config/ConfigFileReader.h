@@ -1,5 +1,6 @@
-// Reads one configuration file and parses its JSON. A missing or unreadable file, or text that is
-// not JSON, becomes one fault (broken JSON with its line and column) instead of a document.
+// Reads one configuration file and parses its JSON. A missing or unreadable file, a folder, or text
+// that is not JSON (or holds a NUL byte, nests too deep or gives a key twice) becomes one fault
+// (broken JSON with its line and column) instead of a document.
 #pragma once
 
 #include <nlohmann/json.hpp>

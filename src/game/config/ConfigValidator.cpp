@@ -104,6 +104,18 @@ void ConfigValidator::CheckSoldierData(const SoldierData& data) {
     }
 }
 
+void ConfigValidator::CheckTutorialMessages(const std::string& fileName, const TutorialMessageData& data) {
+    const std::string file = paths_.File(fileName);
+    const std::size_t count = data.messages.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = data.messages[i].messageIndex;
+        if (index >= 0 && static_cast<std::size_t>(index) < count) continue;
+        faults_.Add(file, Indexed("messages", i) + ".messageIndex",
+                    "is " + std::to_string(index) + ", must be from 0 to " + std::to_string(count - 1) + " (" +
+                        engine::Counted(count, "message", "messages") + ")");
+    }
+}
+
 void ConfigValidator::CheckTemplate(const std::string& file, const std::string& path, std::string_view kind,
                                     const std::string& name) {
     if (!templateExists_ || name.empty() || templateExists_(kind, name)) return;

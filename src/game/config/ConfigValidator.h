@@ -1,7 +1,8 @@
 // The checks that need more than one record or file: that every turn index a level reaches has
 // its cards and dice, that cards sit at their own positions and fit the puzzle panel, that every
 // monster kind a wave spawns has its pool filled, that every recruited kind has a soldier entry,
-// that every country has a level, and that named templates exist.
+// that every country has a level, that named templates exist and that tutorial messages are
+// numbered within their list.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,9 @@ public:
     // `cardPlaces` 0 or `soldierData` null skip the checks that need them.
     void CheckCardData(const std::string& name, const CardData& data, int cardPlaces, const SoldierData* soldierData);
     void CheckSoldierData(const SoldierData& data);
+    // Every messageIndex of `fileName` is one of 0 to the number of messages less one: the tutorial
+    // asks for its texts by index, and an index beyond the list is a text that is numbered wrong.
+    void CheckTutorialMessages(const std::string& fileName, const TutorialMessageData& data);
 
 private:
     // A list of `have` entries where the level needs `need`, one per turn index.

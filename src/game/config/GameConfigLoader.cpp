@@ -30,10 +30,11 @@ GameConfigLoader::Result GameConfigLoader::Load(const std::string& configDir, co
     const bool soldiersOk =
         ReadFile(paths.File("SoldierData.json"), faults, config.soldierData, ConfigRecordReader::ReadSoldierData);
     ReadFile(paths.File("UpgradeData.json"), faults, config.upgradeData, ConfigRecordReader::ReadUpgradeData);
-    ReadFile(paths.File("TutorialMessageData.json"), faults, config.tutorialMessageData,
-             ConfigRecordReader::ReadTutorialMessageData);
-    ReadFile(paths.File("MainMenuTutorialMessageData.json"), faults, config.mainMenuTutorialMessageData,
-             ConfigRecordReader::ReadTutorialMessageData);
+    const bool tutorialOk = ReadFile(paths.File("TutorialMessageData.json"), faults, config.tutorialMessageData,
+                                     ConfigRecordReader::ReadTutorialMessageData);
+    const bool mainMenuTutorialOk =
+        ReadFile(paths.File("MainMenuTutorialMessageData.json"), faults, config.mainMenuTutorialMessageData,
+                 ConfigRecordReader::ReadTutorialMessageData);
 
     // The levels' own assets, also of a level file with faults elsewhere, so that one run shows
     // as many faults as it can.
@@ -58,6 +59,9 @@ GameConfigLoader::Result GameConfigLoader::Load(const std::string& configDir, co
     for (const auto& [name, data] : config.cardData)
         validator.CheckCardData(name, *data, config.cardPlaces, soldiersOk ? &config.soldierData : nullptr);
     if (soldiersOk) validator.CheckSoldierData(config.soldierData);
+    if (tutorialOk) validator.CheckTutorialMessages("TutorialMessageData.json", config.tutorialMessageData);
+    if (mainMenuTutorialOk)
+        validator.CheckTutorialMessages("MainMenuTutorialMessageData.json", config.mainMenuTutorialMessageData);
 
     Result result;
     result.faults = faults.Messages();

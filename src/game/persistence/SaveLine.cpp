@@ -6,15 +6,24 @@
 #include <limits>
 
 #include "engine/core/Runtime.h"
+#include "engine/data/JsonText.h"
 
 namespace game {
 
 using engine::json::Record;
 
 SaveLine::SaveLine(const std::string& text, std::string_view fileName, int lineNumber)
-    : text_(text), fileName_(fileName), lineNumber_(lineNumber), object_(engine::json::ParseObject(text)) {
+    : text_(text), fileName_(fileName), lineNumber_(lineNumber) {
     if (!fileName_.empty() && fileName_.front() == '/') fileName_.erase(0, 1);
-    if (!object_) Fail("not a JSON object");
+    // A damaged line may be anything: nested deep, with a NUL byte or a key given twice.
+    engine::JsonTextFault fault;
+    object_ = engine::ParseJsonText<Record>(text, fault);
+    if (!object_) {
+        Fail("not a JSON object (" + fault.Described(text) + ")");
+    } else if (!object_->is_object()) {
+        object_.reset();
+        Fail("not a JSON object");
+    }
 }
 
 void SaveLine::Fail(std::string reason) {
@@ -51,7 +60,10 @@ int SaveLine::Int(const char* member) {
 float SaveLine::FloatIn(const Record& object, const std::string& path, const char* name) {
     const Record* v = Member(object, path, name);
     if (!v) return 0.0f;
-    float f = v->is_number() ? static_cast<float>(v->get<double>()) : std::numeric_limits<float>::infinity();
+    // Checked as a double: converting one beyond a float's range is undefined.
+    const double d = v->is_number() ? v->get<double>() : std::numeric_limits<double>::infinity();
+    const float f = std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
+                                                                        : std::numeric_limits<float>::infinity();
     if (!std::isfinite(f)) {
         Fail("member \"" + path + name + "\" is not a single-precision number");
         return 0.0f;

@@ -11,7 +11,7 @@ WindowedRun::WindowedRun(engine::Runtime& rt, GlfwWindow& window, render::Render
     : runtime_(rt), window_(window), renderer_(renderer), options_(options), err_(err),
       self_(std::make_shared<WindowedRun*>(this)) {
     runtime_.AddPhaseHandler(engine::Phase::Render, [self = self_] {
-        if (WindowedRun* run = *self)
+        if (WindowedRun* run = *self; run && run->drawing_)
             run->renderer_.Draw(run->runtime_, run->window_.FramebufferWidth(), run->window_.FramebufferHeight());
     });
 }
@@ -23,6 +23,11 @@ void WindowedRun::FeedPointer() {
     engine::Pointer& pointer = engine::Pointer::Of(runtime_);
     for (const auto& e : events) pointer.FeedPixels(e.kind, e.pixels, runtime_);
     events.clear();
+}
+
+bool WindowedRun::TimeIsUp(int stepsAhead) const {
+    return options_.seconds &&
+           runtime_.time().time + stepsAhead * engine::Time::kHeadlessStep + 1e-7 >= *options_.seconds;
 }
 
 bool WindowedRun::Frame() {
@@ -52,10 +57,16 @@ bool WindowedRun::Frame() {
         runtime_.screen().height = h;
     }
     FeedPointer();
-    double dt = fixedSteps ? engine::Time::kHeadlessStep : clock_.Next(window_.Now());
-    runtime_.Tick(static_cast<float>(dt));
-    if (options_.seconds && runtime_.time().time + 1e-7 >= *options_.seconds) {
-        over_ = true;
+    const int steps = options_.stepsPerFrame > 0 ? options_.stepsPerFrame : 1;
+    fixedSteps = fixedSteps || options_.stepsPerFrame > 0;
+    for (int step = 1; step <= steps && !over_; ++step) {
+        double dt = fixedSteps ? engine::Time::kHeadlessStep : clock_.Next(window_.Now());
+        drawing_ = step == steps || TimeIsUp(1);
+        runtime_.Tick(static_cast<float>(dt));
+        over_ = TimeIsUp(0);
+    }
+    drawing_ = true;
+    if (over_) {
         if (!options_.screenshotFile.empty()) {
             std::string error;
             if (!renderer_.WriteScreenshot(options_.screenshotFile, w, h, error)) {

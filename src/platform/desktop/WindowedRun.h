@@ -4,7 +4,7 @@
 // waits (its clock does not run), as a phone game pauses in the background.
 //
 // With a screenshot to take the run goes in fixed steps of 1/60 s, as a headless run does, so the
-// picture at S seconds is the same on every machine.
+// picture at S seconds is the same on every machine; so does a run given several steps per frame.
 #pragma once
 
 #include <memory>
@@ -35,6 +35,8 @@ public:
 
 private:
     void FeedPointer();
+    // Whether the run's seconds are over, or will be after that many more fixed steps.
+    bool TimeIsUp(int stepsAhead) const;
 
     engine::Runtime& runtime_;
     GlfwWindow& window_;
@@ -44,6 +46,7 @@ private:
     FrameClock clock_;
     bool paused_ = false;
     bool over_ = false;
+    bool drawing_ = true;  // the frame's render step draws (only the last of several steps does)
     int exitCode_ = 0;
     // The frame's render step reaches this run through here; cleared when the run ends, since the
     // runtime outlives it.

@@ -1,4 +1,5 @@
-// The audio device of the window and the browser, on OpenAL. Each clip becomes one buffer; the
+// The audio device of the window and the browser, on OpenAL. Each clip becomes one buffer (the
+// game keeps only its length); the
 // game may have many more sources than the sound card has voices (every unit carries four), so a
 // source gets one of a fixed set of voices only while it plays, and when every voice is busy the
 // oldest sound that does not loop gives its voice up.
@@ -20,6 +21,9 @@ public:
     // The default output opened; null (with `error` set) when there is no sound device.
     static std::unique_ptr<OpenAlAudioDevice> Open(engine::Trace* trace, std::string* error);
     ~OpenAlAudioDevice() override;
+
+    // The samples live in the sound card's buffers once added.
+    bool KeepsSamples() const override { return false; }
 
 protected:
     void OnClipAdded(const engine::AudioClip& clip) override;

@@ -365,7 +365,7 @@ TEST(AnimatorControllerTest, UnitKindsShareClipFilesAndOverrideTheirClips) {
                                 dir.File("Self.json") + ": states.S.clip: no clip named \"X\""}},
              Case{"Lost.json", {dir.File("Lost.json") + ": include: \"clips/Nope.json\" cannot be read (missing?)",
                                 dir.File("Lost.json") + ": states.S.clip: no clip named \"X\""}},
-             Case{"Broken.json", {dir.File("clips/Broken.json") + ": not valid JSON",
+             Case{"Broken.json", {dir.File("clips/Broken.json") + ":1:11: broken JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal",
                                   dir.File("clips/BadKey.json") + ": clips.X.tracks.Model[0].time: must lie within the clip (0 to its length)"}},
          }) {
         errors.clear();

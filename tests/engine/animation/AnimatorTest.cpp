@@ -165,7 +165,7 @@ TEST(AnimatorControllerTest, FaultsNameTheFileAndThePlace) {
         std::vector<std::string> errors;
         EXPECT_EQ(AnimatorController::LoadFile(dir.File(file), errors), nullptr);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind(dir.File(file) + ": ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].rfind(dir.File(file) + ":", 0), 0u) << errors[0];
     }
     // Float conditions compare.
     std::vector<std::string> errors;

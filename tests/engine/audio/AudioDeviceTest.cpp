@@ -106,6 +106,43 @@ TEST(AudioDeviceTest, OutputGroupsScaleWhatIsHeardAndAnUnknownClipPlaysNothing) 
     EXPECT_EQ(f.rt.trace().Events("sound").size(), 1u);
 }
 
+TEST(AudioDeviceTest, WaitingClipsAreMadeOnceInTheirTurnOrWhenFirstPlayed) {
+    test::EngineFixture f;
+    AudioDevice& d = f.rt.audio();
+    std::vector<std::string> made;
+    auto maker = [&made](std::string name, float seconds) {
+        return [&made, name, seconds] {
+            made.push_back(name);
+            return AudioClip::Silence("", seconds);
+        };
+    };
+    for (const char* name : {"Theme", "Beep", "Boom"}) d.AddClipMaker(name, maker(name, 0.5f));
+    EXPECT_TRUE(made.empty()) << "nothing is made before it is needed";
+    EXPECT_TRUE(d.HasClip("Boom"));
+    EXPECT_EQ(d.ClipNames(), (std::vector<std::string>{"Beep", "Boom", "Theme"}));
+
+    AudioSourceId boom = d.AddSource({"Boom", "EXPLOSION", "Sound", 1.0f, 1.0f, false, false});
+    d.Play(boom);
+    EXPECT_TRUE(d.IsPlaying(boom)) << "a clip played before its turn is made then, and heard";
+    EXPECT_EQ(made, (std::vector<std::string>{"Boom"}));
+    EXPECT_TRUE(d.MakeNextClip());
+    EXPECT_TRUE(d.MakeNextClip());
+    EXPECT_FALSE(d.MakeNextClip()) << "none is left waiting";
+    EXPECT_EQ(made, (std::vector<std::string>{"Boom", "Theme", "Beep"})) << "each made once, in the order given";
+    ASSERT_NE(d.FindClip("Theme"), nullptr);
+    EXPECT_EQ(d.FindClip("Theme")->name, "Theme");
+
+    // A clip given again waits again; samples given outright replace a clip still waiting.
+    d.AddClipMaker("Theme", maker("Theme", 1.0f));
+    EXPECT_EQ(d.WaitingClips(), 1u);
+    EXPECT_FLOAT_EQ(d.FindClip("Theme")->Length(), 1.0f) << "looked up, it is made";
+    d.AddClipMaker("Beep", maker("Beep", 1.0f));
+    d.AddClip(AudioClip::Silence("Beep", 2.0f));
+    EXPECT_EQ(d.WaitingClips(), 0u);
+    EXPECT_FLOAT_EQ(d.FindClip("Beep")->Length(), 2.0f);
+    EXPECT_EQ(made.size(), 4u) << "the replaced maker never ran";
+}
+
 TEST(HapticsDeviceTest, VibrationsAndThePatternAreTraced) {
     test::EngineFixture f;
     HapticsDevice& h = f.rt.haptics();

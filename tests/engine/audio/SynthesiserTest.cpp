@@ -136,3 +136,23 @@ TEST(RecipeReaderTest, FaultsNameTheFileThePlaceAndWhatIsWrong) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/nonexistent/clips.json"), std::string::npos);
 }
+
+TEST(RecipeReaderTest, AChainOfInstrumentsUsingOneAnotherHasALimit) {
+    struct Case {
+        int chain;  // i0 uses i1, which uses i2, ...
+        bool read;
+    };
+    for (const Case& c : {Case{16, true}, Case{17, false}, Case{50000, false}}) {
+        json instruments = json::object();
+        for (int i = 0; i < c.chain; ++i)
+            instruments["i" + std::to_string(i)] =
+                i + 1 < c.chain ? json{{"use", "i" + std::to_string(i + 1)}} : json{{"wave", "sine"}, {"length", 0.1}};
+        const json doc = {{"instruments", instruments}, {"clips", {{{"name", "A"}, {"voices", {"i0"}}}}}};
+        std::vector<std::string> errors;
+        RecipeReader::Read(doc, "clips.json", errors);
+        EXPECT_EQ(errors.empty(), c.read) << c.chain;
+        // Each chain that reaches the limit says so, and nothing else is wrong.
+        for (const std::string& e : errors)
+            EXPECT_NE(e.find("instruments use each other more than 16 deep"), std::string::npos) << e;
+    }
+}

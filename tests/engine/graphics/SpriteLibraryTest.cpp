@@ -78,6 +78,12 @@ TEST(SpriteLibrary, FaultsNameTheFileTheSpriteAndThePartAndLeaveThePartOut) {
         {R"({"blob": [0.5, 0.5], "segments": 1})", "segments: must be from 3 to 256"},
         {R"({"star": [0.5, 0.5]})", "needs one of rect"},
         {R"({"include": "Nowhere"})", "\"Nowhere\" is no sprite"},
+        // Numbers a float (or a seed) cannot hold.
+        {R"({"circle": [0.5, 0.5], "radius": 1e300})", "radius: must be a number from -1000000 to 1000000"},
+        {R"({"rect": [0, 0, 1, 1e39]})", "rect: must be four numbers"},
+        {R"({"polygon": [[0, 0], [1, 1], [-1e300, 0]]})", "every point must be two numbers"},
+        {R"({"blob": [0.5, 0.5], "seed": -5})", "seed: must be 0 or more"},
+        {R"({"blob": [0.5, 0.5], "segments": 1e30})", "segments: must be a number from"},
     };
     for (const Case& c : cases) {
         engine::SpriteLibrary lib;
@@ -95,6 +101,35 @@ TEST(SpriteLibrary, FaultsNameTheFileTheSpriteAndThePartAndLeaveThePartOut) {
     EXPECT_FALSE(lib.LoadFile("/nonexistent/Sprites.json", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/nonexistent/Sprites.json"), std::string::npos);
+}
+
+TEST(SpriteLibrary, IncludesNestTooDeepOrGrowTooLargeAreFaultsNotACrash) {
+    struct Case {
+        int chain;     // S0 includes S1, which includes S2, ...
+        int doubling;  // or each of D0..Dn includes the next twice
+        const char* says;
+    };
+    for (const Case& c : {Case{16, 0, nullptr}, Case{40, 0, "would nest includes more than 16 sprites deep"},
+                          Case{50000, 0, "would nest includes more than 16 sprites deep"},
+                          Case{0, 14, "would give this sprite more than 4096 parts"}}) {
+        nlohmann::json sprites = nlohmann::json::object();
+        const nlohmann::json part = {{"circle", {0.5, 0.5}}};
+        for (int i = 0; i < c.chain; ++i)
+            sprites["S" + std::to_string(i)] = i + 1 < c.chain ? nlohmann::json::array({{{"include", "S" + std::to_string(i + 1)}}})
+                                                                : nlohmann::json::array({part});
+        for (int i = 0; i <= c.doubling; ++i) {
+            const nlohmann::json next = {{"include", "D" + std::to_string(i + 1)}};
+            sprites["D" + std::to_string(i)] = i < c.doubling ? nlohmann::json::array({next, next}) : nlohmann::json::array({part});
+        }
+        engine::SpriteLibrary lib;
+        std::vector<std::string> errors;
+        const bool ok = lib.Load({{"sprites", sprites}}, "Deep.json", errors);
+        EXPECT_EQ(ok, c.says == nullptr) << c.chain << " " << c.doubling;
+        if (c.says) {
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        }
+    }
 }
 
 TEST(SpriteLibrary, TheShippedSpritesReadWithoutFaults) {

@@ -25,7 +25,7 @@ std::vector<InputScript::Item> Parse(const std::string& text) {
 
 TEST(InputScriptTest, BadLinesAreRefusedWithTheirFileAndLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     for (const Case& c : {
@@ -40,11 +40,17 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirFileAndLine) {
              Case{"{\"t\":1,\"tab\":\"A\"}", "s.jsonl:1: unknown field \"tab\""},
              Case{"{\"t\":1,\"tap\":\"world:\"}", "s.jsonl:1: \"world:\" needs an object path"},
              Case{"{\"t\":1,\"drag\":{\"from\":\"A\"}}", "s.jsonl:1: \"drag\" must be {\"from\": path, \"to\": path}"},
+             // Lines no script writer makes: beyond a float, a key twice, a NUL byte, too deep.
+             Case{"{\"t\":1,\"pointer\":\"down\",\"x\":1e300,\"y\":2}", "s.jsonl:1: a pointer event needs numbers \"x\" and \"y\" (canvas units)"},
+             Case{"{\"t\":1,\"t\":0,\"tap\":\"A\"}", "s.jsonl:1: not a JSON object (at t: is given twice in one object)"},
+             Case{std::string("{\"t\":1,\"tap\":\"A\"}\0{", 19),
+                  "s.jsonl:1: not a JSON object (at line 1, column 18: broken JSON: a NUL byte)"},
+             Case{"{\"t\":1,\"tap\":" + std::string(70, '[') + "}", "s.jsonl:1: lists and objects nested more than 64 levels deep"},
          }) {
         std::istringstream in(c.text);
         std::vector<InputScript::Item> items;
         std::string error;
-        EXPECT_FALSE(InputScript::Parse(in, "s.jsonl", items, error)) << c.text;
+        EXPECT_FALSE(InputScript::Parse(in, "s.jsonl", items, error)) << c.text.substr(0, 60);
         EXPECT_EQ(error, c.error);
     }
     auto items = Parse("# a comment\n\n{\"t\":0.5,\"tap\":\"world:Army/Horse\"}\n{\"t\":0.5,\"pointer\":\"up\",\"x\":1.5,\"y\":2}\n");

@@ -259,6 +259,19 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
          "is a list, must be an object"},
         {"a missing file", [&](auto& fx) { fx.files.erase("config/UpgradeData.json"); }, "config/UpgradeData.json", "",
          "file is missing"},
+        {"a tutorial message beyond the list",
+         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][1]["messageIndex"] = 2; },
+         "config/TutorialMessageData.json", "messages[1].messageIndex", "is 2, must be from 0 to 1 (2 messages)"},
+        {"a tutorial message before the list",
+         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][0]["messageIndex"] = -1; },
+         "config/TutorialMessageData.json", "messages[0].messageIndex", "is -1, must be from 0 to 1"},
+        {"a main menu message in an empty list",
+         [&](auto& fx) { fx["config/MainMenuTutorialMessageData.json"]["messages"] = Json::parse(R"([{"messageIndex": 1, "message": "x"}])"); },
+         "config/MainMenuTutorialMessageData.json", "messages[0].messageIndex", "is 1, must be from 0 to 0 (1 message)"},
+        {"a key given twice", [&](auto& fx) {
+             fx.files.erase("config/UpgradeData.json");
+             fx.rawTexts["config/UpgradeData.json"] = R"({"upgradeInfos": [], "upgradeInfos": []})";
+         }, "config/UpgradeData.json", "upgradeInfos", "is given twice in one object"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);

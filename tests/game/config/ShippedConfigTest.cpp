@@ -110,12 +110,12 @@ private:
 TEST(ShippedConfigTest, LoadsCleanAndChecksClean) {
     std::ostringstream out, err;
     EXPECT_EQ(CheckConfig(ConfigDir(), out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("LevelData: 3 levels"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("LevelData: 10 levels"), std::string::npos) << out.str();
 }
 
 TEST(ShippedConfigTest, ALevelPerCountryWithBossesAfterTheFirstWaveAndRisingRewards) {
     const GameConfig& config = Shipped();
-    ASSERT_EQ(config.worldMap.countries.size(), 3u);
+    ASSERT_EQ(config.worldMap.countries.size(), 10u);
     ASSERT_GE(config.levelData.levels.size(), config.worldMap.countries.size());
     int bossesAfterTheFirstWave = 0;
     float previousLevelTotal = 0;

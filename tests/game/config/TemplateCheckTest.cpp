@@ -161,7 +161,12 @@ TEST(TemplateCheckTest, TheShippedTemplatesBuildWiredAndPosableWithNoFault) {
         }
     }
 
-    for (const char* name : {"Boss01", "Boss02", "Boss03"}) {
+    // Every level's boss.
+    std::ifstream levelFile(test::AssetsDir() + "/config/LevelData.json");
+    const nlohmann::json levels = nlohmann::json::parse(levelFile)["levels"];
+    ASSERT_FALSE(levels.empty());
+    for (const auto& level : levels) {
+        const std::string name = level["bossTemplate"];
         SCOPED_TRACE(name);
         ASSERT_TRUE(built.bosses.count(name));
         const auto* t = built.bosses.at(name);
@@ -252,5 +257,7 @@ TEST(TemplateCheckTest, ABrokenControllerFileIsReportedOnceWithItsName) {
     const std::vector<std::string> report = Check(dir.string());
     int mentions = 0;
     for (const auto& f : report) mentions += f.find("animators/Beast.json") != std::string::npos;
-    EXPECT_EQ(mentions, 1) << "one fault, not one per wolf size:" << Joined(report);
+    // The wolves and the boss of their pack share the file: one fault from the monsters' templates
+    // and one from the bosses', not one per wolf size.
+    EXPECT_EQ(mentions, 2) << "one fault per template file, not one per wolf size:" << Joined(report);
 }

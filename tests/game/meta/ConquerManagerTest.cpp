@@ -1,4 +1,4 @@
-// The conquest on the real main menu (the three countries of WorldMap.json): a won battle conquers
+// The conquest on the real main menu (the ten countries of WorldMap.json): a won battle conquers
 // the target and moves the target and the level on together, stopping at the last country where the
 // game-finished panel shows; a lost battle changes nothing; a save beyond the map is clamped; the
 // conquered country takes its colour a second after the menu starts; play targets and flies.
@@ -48,7 +48,7 @@ TEST(ConquerManagerTest, AWonBattleConquersTheTargetAndMovesTargetAndLevelOnUpTo
         const char* name;
     };
     for (const Case& c : {Case{0, 0, 1, 1, false, "Valoria"}, Case{1, 1, 2, 2, false, "Drakmoor"},
-                          Case{2, 2, 2, 2, true, "Sunreach"}}) {
+                          Case{8, 8, 9, 9, false, "Emberpeak"}, Case{9, 9, 9, 9, true, "Ironcrown"}}) {
         SCOPED_TRACE(c.name);
         Menu m;
         m.rt().prefs().SetInt("TargetCountry", c.target);
@@ -111,16 +111,16 @@ TEST(ConquerManagerTest, TheConqueredColourAndTheLostLabelComeASecondAfterTheMen
 
 TEST(ConquerManagerTest, ASaveBeyondTheMapIsClampedToTheLastCountryWithAMessage) {
     Menu m;
-    m.rt().prefs().SetInt("TargetCountry", 7);
-    m.rt().prefs().SetInt("LevelIndex", 9);
+    m.rt().prefs().SetInt("TargetCountry", 17);
+    m.rt().prefs().SetInt("LevelIndex", 19);
     testing::internal::CaptureStderr();
-    m.Open(true, 9);
+    m.Open(true, 19);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"TargetCountry\" = 7"), std::string::npos) << err;
-    EXPECT_NE(err.find("\"LevelIndex\" = 9"), std::string::npos) << err;
-    EXPECT_EQ(m.Pref("CountryConqured2"), 1) << "the last country is the one won";
-    EXPECT_EQ(m.Pref("TargetCountry"), 2);
-    EXPECT_EQ(m.Pref("LevelIndex"), 2);
+    EXPECT_NE(err.find("\"TargetCountry\" = 17"), std::string::npos) << err;
+    EXPECT_NE(err.find("\"LevelIndex\" = 19"), std::string::npos) << err;
+    EXPECT_EQ(m.Pref("CountryConqured9"), 1) << "the last country is the one won";
+    EXPECT_EQ(m.Pref("TargetCountry"), 9);
+    EXPECT_EQ(m.Pref("LevelIndex"), 9);
     EXPECT_TRUE(m.Shown("Canvas/GameFinishedPanel"));
     m.Tap("Canvas/GameFinishedPanel/Window/CloseButton");
     EXPECT_FALSE(m.Shown("Canvas/GameFinishedPanel")) << "the celebration closes";

@@ -45,7 +45,7 @@ TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAnd
     struct Case {
         const char* file;
         bool (*parses)(const std::string&, int);
-        const char* line;
+        std::string line;
         const char* reason;
     };
     auto army = [](const std::string& s, int n) { return Army::CreateFromJSON(s, n).has_value(); };
@@ -56,6 +56,12 @@ TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAnd
         {"DiceStoreData.json", dice, "", "not a JSON object"},
         {"DiceStoreData.json", dice, "[4,1]", "not a JSON object"},
         {"DiceStoreData.json", dice, "null", "not a JSON object"},
+        // Damaged lines: nested far too deep, a NUL byte, a member given twice, a number beyond a double.
+        {"DiceStoreData.json", dice, R"({"diceNumber":)" + std::string(200000, '[') + "4", "nested more than 64 levels"},
+        {"DiceStoreData.json", dice, std::string("{\"diceNumber\":4,\0\"slotIndex\":1}", 31), "a NUL byte"},
+        {"DiceStoreData.json", dice, R"({"diceNumber":4,"slotIndex":1,"slotIndex":2})", "slotIndex: is given twice"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":1e400,"armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "the number 1e400 is beyond the range of a double"},
         {"DiceStoreData.json", dice, R"({"diceNumber":4})", "\"slotIndex\" is missing"},
         {"DiceStoreData.json", dice, R"({"diceNumber":4,"slotIndex":"1"})", "\"slotIndex\" is not a 32-bit whole"},
         {"DiceStoreData.json", dice, R"({"diceNumber":4,"slotIndex":1.5})", "\"slotIndex\" is not a 32-bit whole"},
@@ -76,7 +82,7 @@ TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAnd
          "\"attackSpeed\" is missing"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line.substr(0, 60));
         test::SaverFixture f;
         EXPECT_FALSE(c.parses(c.line, 7));
         EXPECT_FALSE(c.parses(c.line, 0));

@@ -44,6 +44,7 @@ TEST(SoundAssetsTest, TheTableHasEveryKindAndEveryClipIsMadeWithSoundInIt) {
 
     SampleKeeper device;
     ASSERT_TRUE(scenes::SoundAssets::MakeClips(f.assets, device, errors)) << errors.front();
+    EXPECT_EQ(device.WaitingClips(), device.ClipNames().size()) << "synthesised when first needed, not at start-up";
     std::set<std::string> needed = {"UnitAttack", "UnitHit", "UnitStep", "UnitDeath", "Explosion"};
     for (auto& s : table) needed.insert(s.clip);
     for (const std::string& name : needed) {
@@ -65,10 +66,12 @@ TEST(SoundAssetsTest, TheTableHasEveryKindAndEveryClipIsMadeWithSoundInIt) {
     EXPECT_NEAR(device.FindClip("ThemeSong")->Length(), 32 * 60.0f / 104, 1e-3);
     EXPECT_NEAR(device.FindClip("BattleTheme")->Length(), 32 * 60.0f / 132, 1e-3);
 
-    // Headless the clips are silence of the same lengths.
+    // Headless the clips are their lengths alone, the same.
     ASSERT_TRUE(scenes::SoundAssets::MakeClips(f.assets, f.rt.audio(), errors));
-    for (const std::string& name : device.ClipNames())
-        EXPECT_EQ(f.rt.audio().FindClip(name)->samples.size(), device.FindClip(name)->samples.size()) << name;
+    for (const std::string& name : device.ClipNames()) {
+        EXPECT_EQ(f.rt.audio().FindClip(name)->FrameCount(), device.FindClip(name)->samples.size()) << name;
+        EXPECT_TRUE(f.rt.audio().FindClip(name)->samples.empty()) << name;
+    }
 }
 
 TEST(SoundAssetsTest, ABrokenTableEntryIsReportedWithTheFileAndThePlace) {

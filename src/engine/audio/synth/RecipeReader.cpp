@@ -1,7 +1,6 @@
 // Reading clip recipes (see RecipeReader.h) through the engine's JSON node.
 #include "engine/audio/synth/RecipeReader.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "engine/audio/synth/Synthesiser.h"
 #include "engine/data/FloatText.h"
 #include "engine/data/JsonNode.h"
+#include "engine/data/JsonText.h"
 
 namespace engine::synth {
 namespace {
@@ -17,6 +17,8 @@ using json = nlohmann::json;
 using Fields = JsonNode::Fields;
 
 constexpr float kMaxSeconds = Synthesiser::kMaxLength;
+// How long a chain of instruments using one another may be.
+constexpr std::size_t kMaxUses = 16;
 
 NumberLimits Between(double min, double max) { return NumberLimits::Between(min, max); }
 
@@ -163,10 +165,16 @@ private:
             usedAt.Fault("\"" + name + "\" is not one of the instruments");
             return nullptr;
         }
-        if (!reading_.insert(name).second) {
+        if (reading_.count(name)) {
             instrument.Member("use").Fault("instruments use each other in a circle");
             return nullptr;
         }
+        // Each instrument in a chain of uses is read inside the one that uses it.
+        if (reading_.size() >= kMaxUses) {
+            usedAt.Fault("instruments use each other more than " + std::to_string(kMaxUses) + " deep");
+            return nullptr;
+        }
+        reading_.insert(name);
         VoiceRecipe v = Voice(instrument);
         reading_.erase(name);
         return &(read_[name] = v);
@@ -207,17 +215,13 @@ std::vector<ClipRecipe> RecipeReader::Read(const json& doc, const std::string& w
 }
 
 std::vector<ClipRecipe> RecipeReader::ReadFile(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path + ": cannot be read (missing?)");
+    DataFaults faults;
+    auto doc = ReadJsonFile<json>(path, faults);
+    if (!doc) {
+        errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
         return {};
     }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        errors.push_back(path + ": not valid JSON");
-        return {};
-    }
-    return Read(doc, path, errors);
+    return Read(*doc, path, errors);
 }
 
 }  // namespace engine::synth

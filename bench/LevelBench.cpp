@@ -1,0 +1,94 @@
+// A whole level simulated headless against real time: the level of the shipped configuration with
+// the most monsters in its waves (picked from the data at run time), played from its start by the
+// good bot in fixed frames of 1/60 s until its battle is won or lost. Prints the game seconds
+// played, the wall seconds taken and their ratio (goal: at least 1000 times real time).
+//   level_bench [RUNS]     play it RUNS times (default 3) and report the best run
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "GameSession.h"
+#include "game/config/GameConfig.h"
+#include "game/persistence/Global.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Watches the trace for the end of the battle without keeping it.
+class BattleEndWatch : public std::streambuf {
+public:
+    bool Ended() const { return ended_; }
+
+protected:
+    int overflow(int c) override {
+        if (c == '\n') {
+            ended_ = ended_ || line_.find("\"ev\":\"battle_won\"") != std::string::npos ||
+                     line_.find("\"ev\":\"battle_lost\"") != std::string::npos;
+            line_.clear();
+        } else if (c != EOF) {
+            line_.push_back(static_cast<char>(c));
+        }
+        return c;
+    }
+
+private:
+    std::string line_;
+    bool ended_ = false;
+};
+
+// The level whose waves hold the most monsters, all waves together.
+int BiggestLevel(const game::GameConfig& config, int& monsters) {
+    int best = 0;
+    monsters = -1;
+    for (size_t i = 0; i < config.levelData.levels.size(); ++i) {
+        const auto& level = config.levelData.levels[i];
+        if (!level.waveData) continue;
+        int n = 0;
+        for (const auto& wave : level.waveData->waves)
+            for (const auto& group : wave.waveEnemies) n += group.enemyNumber;
+        if (n > monsters) {
+            monsters = n;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    constexpr double kLimitSeconds = 1800;  // a level that never ends is reported, not waited for
+    double bestRatio = 0, bestGame = 0, bestWall = 0;
+    int level = 0, monsters = 0;
+    bool ended = false;
+    for (int run = 0; run < runs; ++run) {
+        bench::Session s(1, "good");
+        if (!s.Started()) {
+            std::fprintf(stderr, "level_bench: %s\n", s.Error().c_str());
+            return 1;
+        }
+        level = BiggestLevel(*s.Config(), monsters);
+        BattleEndWatch watch;
+        std::ostream sink(&watch);
+        s.rt().trace().SetSink(&sink);
+        s.rt().prefs().SetInt(game::Global::LevelIndexKey, level);
+        s.rt().prefs().SetInt(game::Global::TargetCountryKey, level);
+        s.rt().LoadSceneNow("GameScene");
+        const long before = s.Steps();
+        const long cap = before + static_cast<long>(kLimitSeconds / bench::kFrameSeconds);
+        const auto t0 = Clock::now();
+        while (!watch.Ended() && s.Steps() < cap) s.Step();
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        const double game = static_cast<double>(s.Steps() - before) * bench::kFrameSeconds;
+        s.rt().trace().SetSink(nullptr);
+        ended = watch.Ended();
+        if (wall > 0 && game / wall > bestRatio) bestRatio = game / wall, bestGame = game, bestWall = wall;
+    }
+    std::printf("level %d (%d monsters in its waves): %.1f game seconds in %.3f s%s: %.0f x real time\n", level + 1,
+                monsters, bestGame, bestWall, ended ? "" : " (the battle did not end)", bestRatio);
+    return ended ? 0 : 2;
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/) into build-fuzz/ with clang, libFuzzer and the sanitizers, and runs
+# each for a bounded time, several at once. Corpora are kept in build-fuzz/corpus/<target> across
+# runs and seeded every run from the shipped assets (build-fuzz/seeds/<length>/<target>).
+#   scripts/fuzz.sh --seconds 5            every target for 5 s (the test command's run)
+#   scripts/fuzz.sh --long                 every target for 12 minutes, 6 at a time
+#   scripts/fuzz.sh --seconds 60 --jobs 4 fuzz_layouts fuzz_config
+# Exits non-zero when any target crashed, leaked, timed out or tripped a sanitizer; the input that
+# did it is kept in build-fuzz/crashes/<target>/ and named in the summary. A figure line per
+# target gives the runs executed, the corpus size and the crashes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=5
+jobs=""
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --long) seconds=720; jobs=${jobs:-6}; shift ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then echo "fuzz.sh: --seconds needs a whole number above 0" >&2; exit 2; fi
+cores=$(nproc)
+jobs=${jobs:-$cores}
+
+cc=clang-14; cxx=clang++-14
+command -v "$cxx" >/dev/null || { cc=clang; cxx=clang++; }
+command -v "$cxx" >/dev/null || { echo "fuzz.sh: clang is not installed (scripts/setup.sh test installs it)" >&2; exit 2; }
+
+out=build-fuzz
+if [ ! -f "$out/CMakeCache.txt" ]; then
+  CC=$cc CXX=$cxx cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKR_BUILD_FUZZ=ON \
+    -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF >"$out.configure.log" 2>&1 \
+    || { cat "$out.configure.log" >&2; exit 1; }
+  rm -f "$out.configure.log"
+fi
+cmake --build "$out" -j"$cores" --target fuzzers >"$out/build.log" 2>&1 || { tail -40 "$out/build.log" >&2; exit 1; }
+
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in "$out"/fuzzers/fuzz_*; do targets+=("$(basename "$f")"); done
+fi
+if [ ${#targets[@]} -eq 0 ]; then echo "fuzz.sh: no fuzz targets were built" >&2; exit 1; fi
+
+# Leaks are faults; the Mesa driver is not linked into any target, so no suppression is needed.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=8}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+
+run_target() {
+  local t=$1 bin="$out/fuzzers/$1"
+  local corpus="$out/corpus/$t" seeds="$out/seeds/${seconds}s/$t" crashes="$out/crashes/$t" tmp="$out/tmp/${seconds}s/$t"
+  rm -rf "$seeds" "$tmp"
+  mkdir -p "$corpus" "$crashes" "$tmp"
+  # Each target writes its own seeds from the shipped assets.
+  local code=0
+  TMPDIR="$tmp" KR_FUZZ_SEEDS="$seeds" "$bin" >"$logs/$t.seeds.log" 2>&1 || code=$?
+  if [ "$code" -eq 0 ]; then
+    # Inputs are whole files: mutants keep their length from the first run (-len_control=0).
+    TMPDIR="$tmp" "$bin" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
+      -len_control=0 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$logs/$t.log" 2>&1 || code=$?
+  else
+    cp "$logs/$t.seeds.log" "$logs/$t.log"
+  fi
+  rm -rf "$tmp"
+  echo "$code" >"$logs/$t.rc"
+}
+
+# Logs of runs of one length go together, so that a long run and a short one can run at once.
+logs="$out/logs/${seconds}s"
+mkdir -p "$logs"
+echo "fuzz.sh: ${#targets[@]} targets, ${seconds} s each, ${jobs} at a time"
+failed=()
+running=0
+for t in "${targets[@]}"; do
+  [ -x "$out/fuzzers/$t" ] || { echo "fuzz.sh: no target $t" >&2; exit 2; }
+  mkdir -p "$out/crashes/$t"
+  before=$(find "$out/crashes/$t" -type f | wc -l)
+  echo "$before" >"$logs/$t.before"
+  rm -f "$logs/$t.rc"
+  run_target "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+done
+wait
+
+status=0
+for t in "${targets[@]}"; do
+  [ "$(cat "$logs/$t.rc" 2>/dev/null)" = 0 ] || failed+=("$t")
+done
+
+printf '%-22s %12s %8s %8s\n' target runs corpus crashes
+for t in "${targets[@]}"; do
+  log="$logs/$t.log"
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+  corpus=$(find "$out/corpus/$t" -type f | wc -l)
+  new=$(( $(find "$out/crashes/$t" -type f | wc -l) - $(cat "$logs/$t.before") ))
+  printf '%-22s %12s %8s %8s\n' "$t" "${runs:-?}" "$corpus" "$new"
+done
+
+for t in "${failed[@]}"; do
+  status=1
+  log="$logs/$t.log"
+  artifact=$(grep -o "Test unit written to [^ ]*" "$log" | tail -1 | sed 's/Test unit written to //')
+  echo
+  echo "fuzz.sh: $t FAILED; input: ${artifact:-(none written)}; log: $log"
+  grep -m1 -E "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|broken promise|SUMMARY:" "$log" || true
+  grep -E "^    #[0-9]+ " "$log" | grep -v -E "libFuzzer|compiler-rt|sanitizer_common|libc\.so|__libc_start" | head -6
+  echo "  again: $out/fuzzers/$t ${artifact:-<input>}"
+done
+if [ "$status" -eq 0 ]; then echo "fuzz.sh: no crash, leak or sanitizer report"; fi
+exit "$status"

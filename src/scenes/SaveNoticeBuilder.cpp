@@ -1,0 +1,49 @@
+// Building the save-failure notice (see SaveNoticeBuilder.h).
+#include "scenes/SaveNoticeBuilder.h"
+
+#include "engine/data/JsonNode.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Canvas.h"
+#include "game/persistence/SaveFailureNotice.h"
+#include "scenes/SceneAssets.h"
+
+namespace scenes {
+namespace {
+constexpr const char* kFile = "scenes/SaveNotice.json";
+constexpr const char* kPanel = "Panel";
+}  // namespace
+
+void BuildSaveNotice(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
+    const std::string where = assets.DocumentPath(kFile);
+    std::string error;
+    const nlohmann::json* document = assets.Document(kFile, error);
+    if (!document) {
+        errors.push_back(error);
+        return;
+    }
+    const nlohmann::json* elements = engine::Layout::Elements(*document, where, errors);
+    if (!elements) return;
+    if (elements->size() != 1) {
+        errors.push_back(where + ": elements: has " + std::to_string(elements->size()) +
+                         " entries, must have one (the notice's canvas)");
+        return;
+    }
+    float showSeconds = 6;
+    int sortingOrder = 100;
+    engine::DataFaults faults;
+    engine::JsonNode::Root(*document, where, faults).Object(showSeconds, [&](engine::JsonNode::Fields& f, float& seconds) {
+        f.Optional("elements");
+        f.Optional("showSeconds").Float(seconds, engine::NumberLimits::Between(0.5, 60));
+        f.Optional("sortingOrder").Int(sortingOrder);
+    });
+    errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+
+    engine::GameObject& root = engine::Layout::Build(scene, nullptr, elements->front(), where, errors);
+    root.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    auto& notice = root.AddComponent<game::SaveFailureNotice>();
+    notice.showSeconds = showSeconds;
+    notice.panel = root.Find(kPanel);
+    if (!notice.panel) errors.push_back(where + ": " + root.Name() + "/" + kPanel + ": is missing");
+}
+
+}  // namespace scenes
