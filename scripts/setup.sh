@@ -9,7 +9,7 @@ what=${1:-play}
 packages=(build-essential cmake pkg-config nlohmann-json3-dev libstb-dev fonts-dejavu-core
           libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev xvfb xauth)
 if [ "$what" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs python3 chromium)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs python3 chromium fonttools)
   # The fuzz targets: clang with libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh).
   packages+=(clang-14 libclang-rt-14-dev)
   # The browser check installs its puppeteer-core with npm (any npm will do).

@@ -113,6 +113,7 @@ TEST(FontAtlas, NewGlyphsMarkTheirRowsForUploadAndAMissingFontIsNamed) {
     std::string error;
     ASSERT_TRUE(font.Load(test::AssetsDir() + "/fonts/DejaVuSans.ttf", test::AssetsDir() + "/fonts/DejaVuSans-Bold.ttf",
                           error));
+    EXPECT_EQ(font.GlyphCount(), 0u) << "glyphs are made when a text first needs them, none at start-up";
     font.MarkUploaded();
     EXPECT_GE(font.DirtyFirstRow(), font.DirtyLastRow());
     size_t before = font.GlyphCount();
