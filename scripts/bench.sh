@@ -27,7 +27,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== level (headless)"
-level_line=$("$build/level_bench" 3)
+# Exit status 2: measured, but the battle did not end within its limit (the line says so).
+level_line=$("$build/level_bench" 3) || [ $? -eq 2 ]
 echo "$level_line"
 level_ratio=$(sed -n 's/.*: \([0-9.]*\) x real time$/\1/p' <<<"$level_line")
 

@@ -62,7 +62,7 @@ TEST(PreferencesTest, ABatchReachesTheFileInOneWriteWhenItsOutermostScopeEnds) {
     test::TempDataDir dir;
     int writes = 0;
     DataFiles files(dir.str(), nullptr);
-    files.SetOnWrite([&] { ++writes; });
+    files.SetOnWrite([&] { ++writes; return true; });
     Preferences p(files, nullptr);
     auto stored = [&](const char* key) {
         Preferences fresh(files, nullptr);
@@ -139,4 +139,21 @@ TEST(DataFilesTest, FailedReplaceLeavesTheOldFile) {
     EXPECT_FALSE(files.ReplaceAllLines(path, {"new"}));
     EXPECT_EQ(*files.ReadAllLines(path), std::vector<std::string>{"old"});
     EXPECT_FALSE(files.LastError().empty());
+}
+
+TEST(DataFilesTest, AWriteThePlatformsStorageRefusesCountsAsFailed) {
+    test::TempDataDir dir;
+    Time time;
+    Trace trace(time);
+    trace.SetCapture(true);
+    DataFiles files(dir.str(), &trace);
+    bool keeps = false;
+    files.SetOnWrite([&] { return keeps; });
+    EXPECT_FALSE(files.ReplaceAllLines(dir.File("ArmyData.json"), {"a"}));
+    EXPECT_FALSE(files.AppendLines(dir.File("ArmyData.json"), {"b"}));
+    EXPECT_EQ(files.WriteFailures(), 2);
+    EXPECT_EQ(trace.Events("file_write_failed").size(), 2u);
+    keeps = true;
+    EXPECT_TRUE(files.ReplaceAllLines(dir.File("ArmyData.json"), {"c"}));
+    EXPECT_EQ(files.WriteFailures(), 2);
 }

@@ -46,6 +46,13 @@ void DataFiles::WriteFailed(const std::string& path) {
     if (trace_) trace_->Emit("file_write_failed", {{"file", Relative(path)}, {"error", lastError_}});
 }
 
+bool DataFiles::AfterWrite(const std::string& path) {
+    if (!onWrite_ || onWrite_()) return true;
+    lastError_ = "the change to " + path + " could not be kept by the platform's storage";
+    WriteFailed(path);
+    return false;
+}
+
 bool DataFiles::Exists(const std::string& path) const {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -56,7 +63,7 @@ void DataFiles::Delete(const std::string& path) {
     if (!fs::is_regular_file(path, ec)) return;
     if (fs::remove(path, ec)) {
         Traced("file_deleted", path, -1);
-        if (onWrite_) onWrite_();
+        AfterWrite(path);
     } else {
         lastError_ = "cannot delete " + path + ": " + ec.message();
     }
@@ -107,8 +114,7 @@ bool DataFiles::AppendLines(const std::string& path, const std::vector<std::stri
         return false;
     }
     Traced("file_written", path, static_cast<int>(lines.size()));
-    if (onWrite_) onWrite_();
-    return ok;
+    return AfterWrite(path);
 }
 
 bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bool traced) {
@@ -139,8 +145,7 @@ bool DataFiles::ReplaceText(const std::string& path, const std::string& text, bo
         for (char c : text) lines += c == '\n';
         Traced("file_written", path, lines);
     }
-    if (onWrite_) onWrite_();
-    return true;
+    return AfterWrite(path);
 }
 
 bool DataFiles::ReplaceAllLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -37,19 +37,22 @@ public:
     const std::string& LastError() const { return lastError_; }
     // How many writes have failed in this run (each also traced as "file_write_failed").
     int WriteFailures() const { return writeFailures_; }
-    // Called after every write (the web build syncs its browser storage here).
-    void SetOnWrite(std::function<void()> fn) { onWrite_ = std::move(fn); }
+    // Called after every write and delete (the web build mirrors the folder into the browser's
+    // storage here). A hook that returns false could not keep the change: the write counts as
+    // failed, so the player hears that progress is not being saved.
+    void SetOnWrite(std::function<bool()> fn) { onWrite_ = std::move(fn); }
 
 private:
     std::string Relative(const std::string& path) const;
     void Traced(const char* ev, const std::string& path, int lines) const;
     void WriteFailed(const std::string& path);
+    bool AfterWrite(const std::string& path);
 
     std::string dir_;
     Trace* trace_;
     std::string lastError_;
     int writeFailures_ = 0;
-    std::function<void()> onWrite_;
+    std::function<bool()> onWrite_;
 };
 
 }  // namespace engine

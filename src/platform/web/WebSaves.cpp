@@ -16,7 +16,7 @@ bool WebSaves::Store(const engine::DataFiles& files) {
 
 void WebSaves::Attach(engine::DataFiles& files) {
     Store(files);
-    files.SetOnWrite([&files] { Store(files); });
+    files.SetOnWrite([&files] { return Store(files); });
 }
 
 }  // namespace platform

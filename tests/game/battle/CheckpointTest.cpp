@@ -74,6 +74,7 @@ TEST(CheckpointTest, AKillAtAnyWriteOfTheCheckpointLeavesTheCheckpointTheStateBe
                 for (const auto& e : fs::directory_iterator(f.data.path()))
                     if (e.path().extension() != ".tmp") fs::copy_file(e.path(), copy / e.path().filename());
                 states.push_back(copy);
+                return true;
             });
             for (int i = 0; i < 60 * 300 && f.rt().trace().Events("checkpoint_saved").empty(); ++i) f.Frames(1);
             ASSERT_EQ(f.rt().trace().Events("checkpoint_saved").size(), 1u) << "the bot reached the boss's death";
