@@ -1,6 +1,7 @@
 // A whole level simulated headless against real time: the level of the shipped configuration with
 // the most monsters in its waves (picked from the data at run time), played from its start by the
-// good bot in fixed frames of 1/60 s until its battle is won or lost. Prints the game seconds
+// good bot in fixed frames of 1/60 s until its battle is won or lost (from a fresh state, so it
+// may well be lost: the level's end either way). Prints the game seconds
 // played, the wall seconds taken and their ratio (goal: at least 1000 times real time).
 //   level_bench [RUNS]     play it RUNS times (default 3) and report the best run
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "GameSession.h"
 #include "game/config/GameConfig.h"
+#include "game/flow/BattleManager.h"
 #include "game/persistence/Global.h"
 
 namespace {
@@ -21,13 +23,16 @@ using Clock = std::chrono::steady_clock;
 // Watches the trace for the end of the battle without keeping it.
 class BattleEndWatch : public std::streambuf {
 public:
-    bool Ended() const { return ended_; }
+    bool Ended() const { return !end_.empty(); }
+    // The trace line that ended it ("battle_won" or "battle_lost", with the level).
+    const std::string& End() const { return end_; }
 
 protected:
     int overflow(int c) override {
         if (c == '\n') {
-            ended_ = ended_ || line_.find("\"ev\":\"battle_won\"") != std::string::npos ||
-                     line_.find("\"ev\":\"battle_lost\"") != std::string::npos;
+            if (end_.empty() && (line_.find("\"ev\":\"battle_won\"") != std::string::npos ||
+                                 line_.find("\"ev\":\"battle_lost\"") != std::string::npos))
+                end_ = line_;
             line_.clear();
         } else if (c != EOF) {
             line_.push_back(static_cast<char>(c));
@@ -37,7 +42,7 @@ protected:
 
 private:
     std::string line_;
-    bool ended_ = false;
+    std::string end_;
 };
 
 // The level whose waves hold the most monsters, all waves together.
@@ -65,6 +70,7 @@ int main(int argc, char** argv) {
     double bestRatio = 0, bestGame = 0, bestWall = 0;
     int level = 0, monsters = 0;
     bool ended = false;
+    std::string end;
     for (int run = 0; run < runs; ++run) {
         bench::Session s(1, "good");
         if (!s.Started()) {
@@ -75,8 +81,17 @@ int main(int argc, char** argv) {
         BattleEndWatch watch;
         std::ostream sink(&watch);
         s.rt().trace().SetSink(&sink);
+        // As the map sends the player to the level's battle (without the upgrades a campaign
+        // would have bought by then: the bot may lose it, which ends the level as well).
         s.rt().prefs().SetInt(game::Global::LevelIndexKey, level);
         s.rt().prefs().SetInt(game::Global::TargetCountryKey, level);
+        s.rt().LoadSceneNow("MainMenu");  // the battle manager comes with the menu, and stays
+        s.Step();
+        if (!game::BattleManager::Instance) {
+            std::fprintf(stderr, "level_bench: the game has no battle manager to send to level %d\n", level + 1);
+            return 1;
+        }
+        game::BattleManager::Instance->SetCurrentLevelIndex(level);
         s.rt().LoadSceneNow("GameScene");
         const long before = s.Steps();
         const long cap = before + static_cast<long>(kLimitSeconds / bench::kFrameSeconds);
@@ -86,9 +101,15 @@ int main(int argc, char** argv) {
         const double game = static_cast<double>(s.Steps() - before) * bench::kFrameSeconds;
         s.rt().trace().SetSink(nullptr);
         ended = watch.Ended();
+        end = watch.End();
         if (wall > 0 && game / wall > bestRatio) bestRatio = game / wall, bestGame = game, bestWall = wall;
     }
-    std::printf("level %d (%d monsters in its waves): %.1f game seconds in %.3f s%s: %.0f x real time\n", level + 1,
-                monsters, bestGame, bestWall, ended ? "" : " (the battle did not end)", bestRatio);
+    std::printf("level %d (%d monsters in its waves): %.1f game seconds in %.3f s, %s: %.0f x real time\n", level + 1,
+                monsters, bestGame, bestWall,
+                !ended                                             ? "the battle did not end"
+                : end.find("battle_won") != std::string::npos ? "won"
+                                                                   : "lost",
+                bestRatio);
+    if (ended) std::printf("  ended with %s\n", end.c_str());
     return ended ? 0 : 2;
 }

@@ -88,11 +88,11 @@ grep -v '^RATIO' <<<"$memory_out"
 memory_ratio=$(sed -n 's/^RATIO //p' <<<"$memory_out")
 
 echo "== ratios"
-awk -v r="$level_ratio" 'BEGIN { printf "level     %8.2f of the goal (%s x real time, goal >= 1000 x)  %s\n", r / 1000, r, r >= 1000 ? "met" : "NOT met" }'
-awk -v r="$startup_ratio" 'BEGIN { printf "start-up  %8.2f x the floor (goal <= 1.5 x)  %s\n", r, r <= 1.5 ? "met" : "NOT met" }'
+awk -v r="$level_ratio" 'BEGIN { printf "level     %8.2f of the goal (%s x real time, goal >= 1000 x)  %s\n", r / 1000, r, (r >= 1000 ? "met" : "NOT met") }'
+awk -v r="$startup_ratio" 'BEGIN { printf "start-up  %8.2f x the floor (goal <= 1.5 x)  %s\n", r, (r <= 1.5 ? "met" : "NOT met") }'
 if [ -n "$web_ratio" ]; then
-  awk -v r="$web_ratio" 'BEGIN { printf "web       %8.2f of 0.8 MB (goal <= 1)  %s\n", r, r <= 1 ? "met" : "NOT met" }'
+  awk -v r="$web_ratio" 'BEGIN { printf "web       %8.2f of 0.8 MB (goal <= 1)  %s\n", r, (r <= 1 ? "met" : "NOT met") }'
 else
   echo "web       (not measured: no web build)"
 fi
-awk -v r="$memory_ratio" 'BEGIN { printf "memory    %8.2f of 120 MB (goal <= 1)  %s\n", r, r <= 1 ? "met" : "NOT met" }'
+awk -v r="$memory_ratio" 'BEGIN { printf "memory    %8.2f of 120 MB (goal <= 1)  %s\n", r, (r <= 1 ? "met" : "NOT met") }'

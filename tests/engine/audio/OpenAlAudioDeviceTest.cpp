@@ -52,4 +52,24 @@ TEST(OpenAlAudioDeviceTest, MoreSourcesThanVoicesLoopsKeepTheirsAndTheOldestShor
     device->Play(unknown);
     EXPECT_FALSE(device->IsPlaying(unknown));
 }
+
+TEST(OpenAlAudioDeviceTest, AClipPlayedBeforeItsTurnIsMadeThenAndTheCardKeepsItsSamples) {
+    auto device = OpenSilent();
+    if (!device) return;
+    int made = 0;
+    device->AddClipMaker("Tune", [&made] {
+        ++made;
+        return engine::AudioClip::Silence("", 2.0f);
+    });
+    auto id = device->AddSource({"Tune", "", "", 1, 1, false, false});
+    device->Play(id);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(device->IsPlaying(id)) << "heard from its first play";
+    const engine::AudioClip* clip = device->FindClip("Tune");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->samples.empty()) << "the buffer holds them; the game keeps the length";
+    EXPECT_NEAR(clip->Length(), 2.0f, 1e-4);
+    EXPECT_FALSE(device->MakeNextClip());
+    EXPECT_EQ(made, 1);
+}
 #endif
