@@ -211,29 +211,20 @@ engine::GameObject& Build(engine::Scene& scene, engine::GameObject& holder, File
 }
 }  // namespace
 
-std::map<game::EnemyMonsterType, const engine::GameObject*> BuildMonsterTemplates(engine::Scene& scene,
-                                                                                 engine::GameObject& holder,
-                                                                                 const SceneAssets& assets,
-                                                                                 std::vector<std::string>& errors) {
-    std::map<game::EnemyMonsterType, const engine::GameObject*> out;
-    File file = ReadMonsters(assets, errors);
-    if (!file.read) return out;
-    TemplateKit kit(assets);
-    for (const Enemy& e : file.enemies)
-        out[*engine::EnumFromName<game::EnemyMonsterType>(e.name)] = &Build(scene, holder, file, kit, e, false, errors);
-    file.catalogue.Report(errors);
-    return out;
-}
-
-std::map<std::string, const engine::GameObject*> BuildBossTemplates(engine::Scene& scene, engine::GameObject& holder,
-                                                                    const SceneAssets& assets,
-                                                                    std::vector<std::string>& errors) {
-    std::map<std::string, const engine::GameObject*> out;
-    File file = ReadBosses(assets, errors);
-    if (!file.read) return out;
-    TemplateKit kit(assets);
-    for (const Enemy& e : file.enemies) out[e.name] = &Build(scene, holder, file, kit, e, true, errors);
-    file.catalogue.Report(errors);
+EnemyTemplates BuildEnemyTemplates(engine::Scene& scene, engine::GameObject& holder, const SceneAssets& assets,
+                                   std::vector<std::string>& errors) {
+    EnemyTemplates out;
+    TemplateKit kit(assets);  // one for both files: a controller they share is read, and faulted, once
+    if (File file = ReadMonsters(assets, errors); file.read) {
+        for (const Enemy& e : file.enemies)
+            out.monsters[*engine::EnumFromName<game::EnemyMonsterType>(e.name)] =
+                &Build(scene, holder, file, kit, e, false, errors);
+        file.catalogue.Report(errors);
+    }
+    if (File file = ReadBosses(assets, errors); file.read) {
+        for (const Enemy& e : file.enemies) out.bosses[e.name] = &Build(scene, holder, file, kit, e, true, errors);
+        file.catalogue.Report(errors);
+    }
     return out;
 }
 

@@ -27,13 +27,14 @@
 
 namespace scenes {
 
-std::map<game::EnemyMonsterType, const engine::GameObject*> BuildMonsterTemplates(engine::Scene& scene,
-                                                                                 engine::GameObject& holder,
-                                                                                 const SceneAssets& assets,
-                                                                                 std::vector<std::string>& errors);
-std::map<std::string, const engine::GameObject*> BuildBossTemplates(engine::Scene& scene, engine::GameObject& holder,
-                                                                    const SceneAssets& assets,
-                                                                    std::vector<std::string>& errors);
+// Both files' templates, built with one animator cache, so that a controller file the monsters
+// and the bosses share is read once and its faults are reported once.
+struct EnemyTemplates {
+    std::map<game::EnemyMonsterType, const engine::GameObject*> monsters;
+    std::map<std::string, const engine::GameObject*> bosses;
+};
+EnemyTemplates BuildEnemyTemplates(engine::Scene& scene, engine::GameObject& holder, const SceneAssets& assets,
+                                   std::vector<std::string>& errors);
 // The names the files define, read without building (for the configuration check).
 std::set<std::string> BossTemplateNames(const SceneAssets& assets, std::vector<std::string>& errors);
 std::set<game::EnemyMonsterType> MonsterTemplateKinds(const SceneAssets& assets, std::vector<std::string>& errors);

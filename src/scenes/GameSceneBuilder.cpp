@@ -149,8 +149,9 @@ struct Builder {
         t.holder = &scene.CreateObject("Templates");
         t.holder->SetActive(false);
         BuildSoldierTemplates(scene, *t.holder, assets, errors);
-        t.monsters = BuildMonsterTemplates(scene, *t.holder, assets, errors);
-        t.bosses = BuildBossTemplates(scene, *t.holder, assets, errors);
+        EnemyTemplates enemies = BuildEnemyTemplates(scene, *t.holder, assets, errors);
+        t.monsters = std::move(enemies.monsters);
+        t.bosses = std::move(enemies.bosses);
         t.projectiles = BuildProjectileTemplates(scene, *t.holder, assets, errors);
         return t;
     }

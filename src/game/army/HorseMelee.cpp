@@ -15,13 +15,19 @@ void HorseMelee::RemapReferences(const engine::CloneMap& map) {
     map.Remap(weapon);
 }
 
+engine::Vec3 HorseMelee::ApproachDirection(engine::Vec3 own, engine::Vec3 enemy) const {
+    engine::Vec3 toward{enemy.x - own.x, 0, enemy.z - own.z};
+    if (toward.Length() < kSameSpot) return transform().Forward().Normalized();
+    return toward.Normalized();
+}
+
 void HorseMelee::ControlStartAttacking() {
     if (!soldierMovement) return;
     EnemyManager* enemies = Enemies();
     const engine::Vec3 own = GetPosition();
     I_Enemy* enemy = enemies ? enemies->GetClosestEnemy(own) : nullptr;
     engine::Vec3 target = soldierMovement->GetInitialPosition() + kNoEnemyRide;
-    if (enemy) target = enemy->GetPosition() - transform().Forward().Normalized() * kShortOfEnemy;
+    if (enemy) target = enemy->GetPosition() - ApproachDirection(own, enemy->GetPosition()) * kShortOfEnemy;
     soldierMovement->SetDestination(target);
     const float distance = engine::Vec3::Distance(own, target);
     if (distance <= kCloseIn) {

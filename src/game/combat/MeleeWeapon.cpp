@@ -25,7 +25,7 @@ void MeleeWeapon::Close() { gameObject().SetActive(false); }
 void MeleeWeapon::Interact() {
     GameManager* hub = GameManager::Instance;
     if (!hub) return;
-    const engine::Vec3 p = transform().Position();
+    const engine::Vec3 p = StrikePoint();
     if (owner == OwnerType::PLAYER) {
         EnemyManager* enemies = hub->GetEnemyManager();
         I_Enemy* enemy = enemies ? enemies->GetClosestEnemyInDistance(p, enemyDetectionLimit) : nullptr;
@@ -51,6 +51,12 @@ void MeleeWeapon::Interact() {
     }
     for (I_Soldier* soldier : soldiers)
         if (engine::Vec3::Distance(p, soldier->GetPosition()) < attackRange) soldier->DecreaseCurrentHealth(damageAmount);
+}
+
+engine::Vec3 MeleeWeapon::StrikePoint() const {
+    const engine::Vec3 blade = transform().Position();
+    if (owner != OwnerType::PLAYER) return blade;
+    return {blade.x, kGroundHeight, blade.z};
 }
 
 void MeleeWeapon::StrikeKing() {

@@ -1,5 +1,9 @@
 // A melee weapon's blade, on a child object of its holder: shown during a strike, where it looks
-// for its target around its own position at the moment of the blow.
+// for its target around its own position at the moment of the blow. A soldier's blow is measured
+// from the ground under the blade: a soldier's blade, and a rider's on its horse above all, is
+// swung high over the monsters' feet, and measured from up there it would fall short of the
+// monster crowding it (a rider's axe at 2.3 with a reach of 2.5 would hit only what stands under
+// it). Monsters' and bosses' claws are measured from where they are.
 //
 // A soldier's blade hits the first enemy in spawn order that is within the detection limit, only
 // if that one is also closer than the attack range (else it misses, even with another enemy in
@@ -11,12 +15,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Vec.h"
 #include "game/combat/I_Melee.h"
 
 namespace game {
 
 class MeleeWeapon : public engine::ComponentOf<MeleeWeapon>, public I_Melee {
 public:
+    static constexpr float kGroundHeight = 0.0f;  // the battlefield's ground, where units stand
+
     bool isBossWeapon = false;  // configured
     OwnerType owner = OwnerType::PLAYER;
     float damageAmount = 0;
@@ -29,6 +36,8 @@ public:
 
 private:
     void Interact();
+    // Where the blow is measured from (see above).
+    engine::Vec3 StrikePoint() const;
     void StrikeKing();
 };
 

@@ -2,7 +2,7 @@
 // in spawn order within its detection limit, and only if that one is closer than its attack range;
 // a monster's claws do the same with soldiers in recruitment order and, with no soldier within the
 // limit, fall on the King; a boss's club hits every soldier in range by the full damage. Both
-// limits are strict.
+// limits are strict. A soldier's blow is measured from the ground under its blade.
 #include <gtest/gtest.h>
 
 #include "game/enemies/FightFixture.h"
@@ -110,5 +110,31 @@ TEST(MeleeWeaponTest, ABossBlowHitsEverySoldierInRangeByTheFullDamage) {
             EXPECT_EQ(f.king->soldierHealth->GetCurrentArmourAmount(), 0);
             EXPECT_EQ(f.king->soldierHealth->GetCurrentHealthAmount(), 17);
         }
+    }
+}
+
+// A soldier's blow is measured from the ground under its blade, however high the blade is swung:
+// the swordsman at the origin, its blade raised; the monster `apart` along z.
+TEST(MeleeWeaponTest, ASoldiersRaisedBladeReachesAsFarAsItWouldAtItsFeet) {
+    struct Case {
+        const char* what;
+        float bladeHeight;
+        float apart;
+        bool hit;
+    } cases[] = {
+        {"at shoulder height, level with the target it would fall short", 1.8f, 1.5f, true},
+        {"raised high above a horse", 3, 1.5f, true},
+        {"out of reach on the ground stays out of reach", 1.8f, 2.5f, false},
+        {"exactly at the attack range on the ground is a miss", 1.8f, 2, false},
+        {"beyond the limit on the ground is passed over", 1.8f, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FightFixture f;
+        game::SoldierUnit& swordsman = f.Recruit(FightFixture::kSwordsman, {0, 0, 0});
+        swordsman.gameObject().Find("Blade")->transform().SetLocalPosition({0, c.bladeHeight, 0});
+        auto* monster = f.SpawnAt({{0, 0, c.apart}})[0];
+        swordsman.soldierAttack->Attack();
+        EXPECT_EQ(monster->enemyHealth->health, c.hit ? 40 : 50);
     }
 }

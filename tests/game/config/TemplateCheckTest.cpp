@@ -60,8 +60,9 @@ struct AllBuilt {
             holder.SetActive(false);
             soldiers = &scene.CreateObject("Soldiers", &holder);
             scenes::BuildSoldierTemplates(scene, *soldiers, assets, errors);
-            monsters = scenes::BuildMonsterTemplates(scene, holder, assets, errors);
-            bosses = scenes::BuildBossTemplates(scene, holder, assets, errors);
+            auto enemies = scenes::BuildEnemyTemplates(scene, holder, assets, errors);
+            monsters = std::move(enemies.monsters);
+            bosses = std::move(enemies.bosses);
             projectiles = scenes::BuildProjectileTemplates(scene, holder, assets, errors);
             king = scenes::BuildKing(scene, {0, 0, -3}, assets, errors);
         });
@@ -257,7 +258,7 @@ TEST(TemplateCheckTest, ABrokenControllerFileIsReportedOnceWithItsName) {
     const std::vector<std::string> report = Check(dir.string());
     int mentions = 0;
     for (const auto& f : report) mentions += f.find("animators/Beast.json") != std::string::npos;
-    // The wolves and the boss of their pack share the file: one fault from the monsters' templates
-    // and one from the bosses', not one per wolf size.
-    EXPECT_EQ(mentions, 2) << "one fault per template file, not one per wolf size:" << Joined(report);
+    // The wolves and the boss of their pack share the file: one fault for the file, not one per
+    // wolf size nor one more for the boss.
+    EXPECT_EQ(mentions, 1) << "one fault for the shared file:" << Joined(report);
 }
