@@ -8,6 +8,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/input/ScriptPlayer.h"
 #include "game/battle/GameManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/persistence/ArmySaver.h"
 #include "support/TestPaths.h"
 
@@ -39,6 +40,18 @@ void BattleFixture::SaveCheckpoint(int waveCounter, bool bossEliminated, std::ve
     rt().prefs().SetInt("WaveCounter", waveCounter);
     rt().prefs().SetInt("IsBossEliminated", bossEliminated ? 1 : 0);
     rt().prefs().SetInt("GameContinues", 1);
+}
+
+void BattleFixture::StartFight(std::vector<game::SoldierType> army, int monsters) {
+    SaveCheckpoint(0, false, std::move(army));
+    LoadBattle();
+    Seconds(2);
+    Tap(kPanelPath + "RollButton");
+    Seconds(0.6);
+    Tap(kPanelPath + "EndTurnButton");
+    game::EnemyManager& enemies = *hub().GetEnemyManager();
+    for (int i = 0; i < 600 && enemies.GetAliveEnemyNumber() < monsters; ++i) Frames(1);
+    ASSERT_GE(enemies.GetAliveEnemyNumber(), monsters) << "the first group entered";
 }
 
 game::GameManager& BattleFixture::hub() { return *game::GameManager::Instance; }

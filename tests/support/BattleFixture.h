@@ -32,6 +32,9 @@ public:
     void SaveCheckpoint(int waveCounter, bool bossEliminated, std::vector<game::SoldierType> army = {});
     void Frames(int n);
     void Seconds(double s);
+    // A continued battle of `army` whose first fight has begun (the turn rolled and ended) and in
+    // which at least `monsters` monsters have entered the field; fails the test when they do not.
+    void StartFight(std::vector<game::SoldierType> army, int monsters);
 
     // The centre of the element at PATH (relative to the puzzle panel when it does not start with
     // "Canvas/"); fails the test when it is missing or hidden.

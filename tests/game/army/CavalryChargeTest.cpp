@@ -19,15 +19,8 @@ float Ground(engine::Vec3 a, engine::Vec3 b) { return engine::Vec3::Distance({a.
 
 TEST(CavalryChargeTest, AChargingHorseTakesTheNextMonsterWhenItsTargetDiesAndRidesToTheFrontWhenNoneIsLeft) {
     test::BattleFixture f;
-    f.SaveCheckpoint(0, false, {game::SoldierType::HorseSwordsman_Silver});
-    f.LoadBattle();
-    f.Seconds(2);
-    f.Tap(test::kPanelPath + "RollButton");
-    f.Seconds(0.6);
-    f.Tap(test::kPanelPath + "EndTurnButton");
+    ASSERT_NO_FATAL_FAILURE(f.StartFight({game::SoldierType::HorseSwordsman_Silver}, 2));
     game::EnemyManager& enemies = *f.hub().GetEnemyManager();
-    for (int i = 0; i < 600 && enemies.GetAliveEnemyNumber() < 2; ++i) f.Frames(1);
-    ASSERT_GE(enemies.GetAliveEnemyNumber(), 2) << "the first group entered";
     auto* horse = dynamic_cast<game::HorseMelee*>(f.hub().GetPlayerArmyManager()->GetSoldierList().at(0));
     ASSERT_NE(horse, nullptr);
     horse->OnTap();

@@ -31,15 +31,8 @@ TEST(CavalryStandoffTest, AHorseHeldInPlaceStrikesTheMonsterBesideItWhereverThat
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::BattleFixture f;
-        f.SaveCheckpoint(0, false, {game::SoldierType::HorseAxeman_Silver});
-        f.LoadBattle();
-        f.Seconds(2);
-        f.Tap(test::kPanelPath + "RollButton");
-        f.Seconds(0.6);
-        f.Tap(test::kPanelPath + "EndTurnButton");
+        ASSERT_NO_FATAL_FAILURE(f.StartFight({game::SoldierType::HorseAxeman_Silver}, 1));
         game::EnemyManager& enemies = *f.hub().GetEnemyManager();
-        for (int i = 0; i < 600 && enemies.GetAliveEnemyNumber() < 1; ++i) f.Frames(1);
-        ASSERT_GE(enemies.GetAliveEnemyNumber(), 1) << "the first group entered";
         auto* monster = dynamic_cast<game::Enemy_Monster*>(enemies.GetClosestEnemy({0, 0, 40}));
         ASSERT_NE(monster, nullptr);
         auto* horse = dynamic_cast<game::HorseMelee*>(f.hub().GetPlayerArmyManager()->GetSoldierList().at(0));
