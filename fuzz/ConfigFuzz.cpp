@@ -30,22 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string root = fuzz::AssetsCopy();
     static const std::vector<std::string> files = Files(root);
     static const std::string dataDir = fuzz::ScratchFolder() + "/data";
+    // The layouts and templates the check is asked about are not fuzzed here: read once.
+    static scenes::SceneAssets templates;
+    static std::vector<std::string> templateFaults;
+    static const bool templatesRead = templates.Load(root, templateFaults);
+    static const auto options = scenes::ConfigOptions(templates, templateFaults);
     fuzz::FileSwap swap(root, files, fuzz::Bytes(data, size));
 
-    scenes::SceneAssets scenes;
-    std::vector<std::string> faults;
-    const bool layoutsRead = scenes.Load(root, faults);
-    const auto options = scenes::ConfigOptions(scenes, faults);
     const std::string dir = root + "/config";
     const auto loaded = game::LoadGameConfig(dir, options);
     std::ostringstream out, err;
     const int code = game::ReportConfig(loaded, dir, out, err);
     fuzz::Expect((code == 0) == loaded.Ok(), "the check's exit code disagrees with its faults");
     fuzz::Expect(loaded.Ok() || !loaded.faults.empty(), "a refused configuration names no fault");
-    if (!loaded.Ok()) return 0;
-    scenes::CheckConfigTemplates(*loaded.config, dir, scenes, faults);
-    if (!faults.empty() || !layoutsRead) return 0;
-    // What the check accepts the game plays: every scene is built from it.
+    if (!loaded.Ok() || !templatesRead || !templateFaults.empty()) return 0;
+    std::vector<std::string> faults;
+    scenes::CheckConfigTemplates(*loaded.config, dir, templates, faults);
+    if (!faults.empty()) return 0;
+    // What the check accepts the game plays: every scene is built from it (with assets read
+    // afresh, as the world map's scene file may be the one changed).
+    scenes::SceneAssets scenes;
+    if (!scenes.Load(root, faults)) return 0;
     scenes.SetConfig(&*loaded.config);
     scenes::CheckScenes(scenes, dataDir, faults);
     return 0;

@@ -2,7 +2,8 @@
 # Builds the fuzz targets (fuzz/) into build-fuzz/ with clang, libFuzzer and the sanitizers, and runs
 # each for a bounded time, several at once. Corpora are kept in build-fuzz/corpus/<target> across
 # runs and seeded every run from the shipped assets (build-fuzz/seeds/<length>/<target>).
-#   scripts/fuzz.sh --seconds 5            every target for 5 s (the test command's run)
+#   scripts/fuzz.sh --seconds 5 --seeds-only   every target for 5 s from its seeds alone, keeping no
+#                                          corpus (the test command's run: its time does not grow)
 #   scripts/fuzz.sh --long                 every target for 12 minutes, 6 at a time
 #   scripts/fuzz.sh --seconds 60 --jobs 4 fuzz_layouts fuzz_config
 # Exits non-zero when any target crashed, leaked, timed out or tripped a sanitizer; the input that
@@ -13,13 +14,15 @@ cd "$(dirname "$0")/.."
 
 seconds=5
 jobs=""
+seeds_only=0
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --long) seconds=720; jobs=${jobs:-6}; shift ;;
     --jobs) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    --seeds-only) seeds_only=1; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -53,6 +56,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 run_target() {
   local t=$1 bin="$out/fuzzers/$1"
   local corpus="$out/corpus/$t" seeds="$out/seeds/${seconds}s/$t" crashes="$out/crashes/$t" tmp="$out/tmp/${seconds}s/$t"
+  # A kept corpus is read whole before the time starts: a run from the seeds alone stays short.
+  [ "$seeds_only" = 1 ] && corpus="$tmp/corpus"
   rm -rf "$seeds" "$tmp"
   mkdir -p "$corpus" "$crashes" "$tmp"
   # Each target writes its own seeds from the shipped assets.
@@ -96,7 +101,8 @@ printf '%-22s %12s %8s %8s\n' target runs corpus crashes
 for t in "${targets[@]}"; do
   log="$logs/$t.log"
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
-  corpus=$(find "$out/corpus/$t" -type f | wc -l)
+  corpus=-
+  [ "$seeds_only" = 1 ] || corpus=$(find "$out/corpus/$t" -type f | wc -l)
   new=$(( $(find "$out/crashes/$t" -type f | wc -l) - $(cat "$logs/$t.before") ))
   printf '%-22s %12s %8s %8s\n' "$t" "${runs:-?}" "$corpus" "$new"
 done
@@ -108,7 +114,9 @@ for t in "${failed[@]}"; do
   echo
   echo "fuzz.sh: $t FAILED; input: ${artifact:-(none written)}; log: $log"
   grep -m1 -E "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|broken promise|SUMMARY:" "$log" || true
-  grep -E "^    #[0-9]+ " "$log" | grep -v -E "libFuzzer|compiler-rt|sanitizer_common|libc\.so|__libc_start" | head -6
+  # The top of the first stack, without the fuzzer's and the sanitizers' own frames.
+  awk '/^    #[0-9]+ /{found=1; print; next} found{exit}' "$log" \
+    | grep -v -E "fuzzer::|compiler-rt|sanitizer_common|libsanitizer|libc\.so|__libc_start| in main " | head -6
   echo "  again: $out/fuzzers/$t ${artifact:-<input>}"
 done
 if [ "$status" -eq 0 ]; then echo "fuzz.sh: no crash, leak or sanitizer report"; fi

@@ -2,7 +2,7 @@
 """The kill test: the real game, headless with the good bot, is killed (SIGKILL) at random moments
 around the battle's checkpoint, around preference writes and anywhere in a run, each time in a fresh
 data directory. After each kill the data directory must hold complete files in a state the game
-passed through (before or after a write, never a part of one), and the next start must load it
+passed through (before or after a write, never a torn one), and the next start must load it
 without a fault.
 
 The run is deterministic (same seed, same bot), so a reference run's trace tells every state the
@@ -124,7 +124,7 @@ def check_files(data_dir, ref):
         if lines and lines[-1] == "":
             lines.pop()
         elif text:
-            faults.append("%s does not end with a line end (a part of a write)" % name)
+            faults.append("%s does not end with a line end (a torn write)" % name)
         state.append((name, len(lines)))
         if len(lines) not in ref.line_counts[name]:
             faults.append("%s has %d lines, which no write of the run left" % (name, len(lines)))

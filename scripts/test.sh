@@ -11,14 +11,17 @@ build/kingsroll --check-config
 if [ -x scripts/check-web.sh ]; then
   scripts/check-web.sh
 fi
-# The sanitizer build: every report is an error; leaks of the GL and audio drivers' own libraries
-# are suppressed in tests/sanitizer-suppressions.txt.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer: every report is an error.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKR_BUILD_TESTS=ON -DKR_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 cmake --build build-asan -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer-suppressions.txt" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# Mesa's software GL driver is kept loaded to the end of each test process (preloaded): unloaded
+# at exit, as it is otherwise, the memory its globals still hold is reported as leaked by an
+# unknown module, which no suppression can name.
+asan_preload=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -1 || true)
+LD_PRELOAD="$asan_preload" ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 scripts/kill-test.py build/kingsroll
-scripts/fuzz.sh --seconds 5
+scripts/fuzz.sh --seconds 5 --seeds-only
 echo "all tests passed"
