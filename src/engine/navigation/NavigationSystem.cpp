@@ -114,15 +114,20 @@ void NavigationSystem::Step() {
     // that never give way.
     std::erase_if(obstacles_, [](auto& h) { return !h; });
     if (obstacles_.empty()) return;
+    std::vector<StandingObstacle>& standing = standing_;
+    standing.clear();
+    for (auto& h : obstacles_)
+        if (NavObstacle* o = h.Get(); o && o->IsActiveAndEnabled())
+            standing.push_back({o, Flat(o->transform().Position())});
     for (size_t i = 0; i < live.size(); ++i) {
         NavAgent& a = *live[i];
         if (!moving[i] || !a.avoidObstacles) continue;
         Vec3 pa = Flat(a.transform().Position());
         Vec3 push{};
-        for (auto& h : obstacles_) {
-            NavObstacle* o = h.Get();
-            if (!o || !o->IsActiveAndEnabled() || &o->gameObject() == &a.gameObject()) continue;
-            Vec3 d = pa - Flat(o->transform().Position());
+        for (const StandingObstacle& s : standing) {
+            NavObstacle* o = s.obstacle;
+            if (&o->gameObject() == &a.gameObject()) continue;
+            Vec3 d = pa - s.ground;
             const float reach = a.radius + o->radius;
             if (d.x * d.x + d.z * d.z >= reach * reach) continue;
             float dist = d.Length();
@@ -134,6 +139,12 @@ void NavigationSystem::Step() {
         if (len <= 1e-6f) continue;
         if (len > limit) push = push * (limit / len);
         a.transform().SetPosition(a.transform().Position() + push);
+        for (StandingObstacle& s : standing)
+            for (const GameObject* o = &s.obstacle->gameObject(); o; o = o->Parent())
+                if (o == &a.gameObject()) {
+                    s.ground = Flat(s.obstacle->transform().Position());
+                    break;
+                }
     }
 }
 

@@ -32,6 +32,13 @@ private:
     std::vector<NavAgent*> live_;
     std::vector<char> moving_;
     std::vector<Vec3> ground_;  // each live agent's position on the ground, kept current as it is pushed
+    // The live obstacles and where they stand on the ground, taken once a step: only a pushed
+    // agent moves one (itself, or one it carries), and then that one is taken again.
+    struct StandingObstacle {
+        NavObstacle* obstacle;
+        Vec3 ground;
+    };
+    std::vector<StandingObstacle> standing_;
 };
 
 }  // namespace engine

@@ -151,3 +151,27 @@ TEST_F(NavAgentTest, AnAgentThatAvoidsObstaclesIsKeptOutsideThemAndOthersWalkThr
     EXPECT_LT(Vec3::Distance(Pos(careful), {6, 0, 0.2f}), 0.5f) << "and still got there";
     EXPECT_TRUE(plain->HasArrived());
 }
+
+TEST_F(NavAgentTest, AnAgentPushedOffAnObstacleIsAvoidedWhereItStandsAfterThePush) {
+    // The horse is an obstacle itself. It walks beside a wall it overlaps and is pushed off it by
+    // its step's limit; the monster after it must keep off where the horse stands by then, in the
+    // same step.
+    NavAgent *horse = nullptr, *monster = nullptr;
+    f.Load([&](Scene& s) {
+        s.CreateObject("Wall").AddComponent<NavObstacle>().radius = 0.5f;
+        horse = Agent(s, "Horse", {0.9f, 0, 0});
+        horse->gameObject().AddComponent<NavObstacle>().radius = 0.9f;
+        monster = Agent(s, "Monster", {1.91f, 0, 0});
+    });
+    horse->avoidObstacles = monster->avoidObstacles = true;
+    horse->radius = 0.5f;
+    monster->radius = 0.1f;
+    f.Frames(1);
+    horse->SetDestination({0.9f, 0, 10});
+    monster->SetDestination({1.91f, 0, 10});
+    f.Frames(1);
+    const float limit = 2.0f / 60;
+    EXPECT_NEAR(Pos(horse).x, 0.9f + limit, 1e-4) << "pushed off the wall by at most its step";
+    EXPECT_NEAR(Pos(monster).x, Pos(horse).x + 1.0f, 1e-4) << "kept off the horse as it stands after its push";
+    EXPECT_NEAR(Pos(monster).z, limit, 1e-4);
+}
