@@ -6,8 +6,6 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "game/config/GameConfigLoader.h"
-#include "scenes/ConfigTemplates.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 
@@ -33,15 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string dataDir = fuzz::ScratchFolder() + "/data";
     fuzz::FileSwap swap(root, files, fuzz::Bytes(data, size));
 
+    // The game's own start-up check (app::Game::Start): layouts, the configuration against the
+    // templates, then every scene built.
     scenes::SceneAssets scenes;
-    std::vector<std::string> faults;
+    std::vector<std::string> faults, configFaults;
     const bool layoutsRead = scenes.Load(root, faults);
-    const auto options = scenes::ConfigOptions(scenes, faults);
-    const auto loaded = game::LoadGameConfig(root + "/config", options);
-    if (loaded.Ok()) {
-        scenes::CheckConfigTemplates(*loaded.config, root + "/config", scenes, faults);
-        scenes.SetConfig(&*loaded.config);
-    }
-    if (layoutsRead && loaded.Ok()) scenes::CheckScenes(scenes, dataDir, faults);
+    if (scenes.LoadConfig(configFaults) && layoutsRead) scenes::CheckScenes(scenes, dataDir, faults);
     return 0;
 }

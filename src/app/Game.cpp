@@ -64,8 +64,9 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
 #endif
     if (!scenes::SoundAssets::MakeClips(assets_, rt.audio(), faults))
         for (auto& f : faults) err << "kingsroll: " << f << "\n";
-    rt.AddPhaseHandler(engine::Phase::Render, [&rt, frames = 0]() mutable {
-        if (frames++ > 0) rt.audio().MakeNextClip();
+    rt.AddPhaseHandler(engine::Phase::Render, [&rt, firstFrame = true]() mutable {
+        if (!firstFrame) rt.audio().MakeNextClip();
+        firstFrame = false;
     });
 
     scenes::RegisterScenes(rt, assets_);
