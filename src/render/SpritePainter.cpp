@@ -7,9 +7,6 @@
 #include "render/Tessellate.h"
 
 namespace render {
-namespace {
-engine::Color Tinted(engine::Color c, engine::Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
-}  // namespace
 
 const SpritePainter::Cached& SpritePainter::Prepare(const engine::SpriteRecipe& recipe) {
     auto it = cache_.find(&recipe);
@@ -68,7 +65,7 @@ bool SpritePainter::Paint(UiBatch& batch, const Placement& at, const std::string
     float unit = std::min(r.width, r.height);
     for (size_t i = 0; i < recipe->parts.size(); ++i) {
         const engine::SpritePart& p = recipe->parts[i];
-        engine::Color color = Tinted(p.color, tint);
+        engine::Color color = p.color.Tinted(tint);
         using K = engine::SpritePart::Kind;
         switch (p.kind) {
             case K::Rect: {
@@ -78,8 +75,8 @@ bool SpritePainter::Paint(UiBatch& batch, const Placement& at, const std::string
                 b.radius = p.radius * unit;
                 b.borderWidth = p.border * unit;
                 b.fill = color;
-                b.fillTop = Tinted(p.top, tint);
-                b.border = Tinted(p.borderColor, tint);
+                b.fillTop = p.top.Tinted(tint);
+                b.border = p.borderColor.Tinted(tint);
                 b.softness = softness;
                 batch.AddBox(at, b);
                 break;
@@ -98,7 +95,7 @@ bool SpritePainter::Paint(UiBatch& batch, const Placement& at, const std::string
                     b.borderWidth = p.width * unit;
                 } else {
                     b.fill = b.fillTop = color;
-                    b.border = Tinted(p.borderColor, tint);
+                    b.border = p.borderColor.Tinted(tint);
                     b.borderWidth = p.border * unit;
                 }
                 batch.AddBox(at, b);

@@ -18,7 +18,6 @@ namespace render {
 namespace {
 engine::Color Faded(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 engine::Color Shaded(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-engine::Color Tinted(engine::Color c, engine::Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
 engine::Vec3 Column(const Mat4& m, int c) { return {m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]}; }
 
 bool TurnedOutOfPlane(engine::Quat q) { return std::abs(q.x) > 1e-5f || std::abs(q.y) > 1e-5f; }
@@ -122,7 +121,7 @@ void UiPainter::PaintImage(UiBatch& batch, const engine::GameObject& o, const en
     engine::Rect r = o.rect()->LocalRect();
     engine::Color color = Faded(img.color, frame.alpha);
     if (const auto* button = o.GetComponent<engine::Button>()) {
-        if (!button->interactable || !frame.interactable) color = Tinted(color, style_->disabledTint);
+        if (!button->interactable || !frame.interactable) color = color.Tinted(style_->disabledTint);
         else if (button->IsPressed()) color = Shaded(color, style_->pressedShade);
     }
     if (color.a <= 0.002f && img.borderWidth <= 0) return;

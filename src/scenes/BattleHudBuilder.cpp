@@ -14,7 +14,7 @@
 
 namespace scenes {
 namespace {
-constexpr const char* kFile = "scenes/BattleHud.json";
+constexpr const char* kHudFile = "scenes/BattleHud.json";
 
 // The wave panel's look ("waveView": the markers' sprites and the lines' colours).
 void ReadWaveLook(PanelLayout& find, game::WaveView& view, std::vector<std::string>& errors) {
@@ -76,7 +76,7 @@ BattleHud BuildBattleHud(engine::Scene& scene, engine::GameObject& managers, con
     auto& ui = managers.AddComponent<game::UI_Manager>();
     hud.ui = &ui;
     ui.cameraShakeEffect = shake;
-    PanelLayout find(scene, assets, kFile, errors);
+    PanelLayout find(scene, assets, kHudFile, errors);
     if (!find.Built()) return hud;
     hud.waveView = &WavePanel(managers, find, errors);
     ui.newWaveFeedback = Banner(find, assets, "NewWaveBanner", errors);

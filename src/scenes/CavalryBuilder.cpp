@@ -7,20 +7,20 @@
 
 namespace scenes {
 namespace {
-constexpr const char* kFile = "scenes/Cavalry.json";
+constexpr const char* kCavalryFile = "scenes/Cavalry.json";
 }
 
 void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game::PlayerArmyManager& army,
                           std::vector<std::string>& errors) {
     std::string error;
-    const nlohmann::json* document = assets.Document(kFile, error);
+    const nlohmann::json* document = assets.Document(kCavalryFile, error);
     if (!document) {
         errors.push_back(error);
         return;
     }
     std::vector<engine::Vec3> points;
     engine::DataFaults faults;
-    engine::JsonNode::Root(*document, assets.DocumentPath(kFile), faults)
+    engine::JsonNode::Root(*document, assets.DocumentPath(kCavalryFile), faults)
         .Object(points, [](engine::JsonNode::Fields& f, std::vector<engine::Vec3>& out) {
             f["horsePathPoints"].List(out, [](const engine::JsonNode& n, engine::Vec3& p) {
                 if (!n.Expect(n.Value() && n.Value()->is_array() && n.Value()->size() == 3, "[x, y, z]")) return;

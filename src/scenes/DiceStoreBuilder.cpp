@@ -11,7 +11,7 @@
 namespace scenes {
 
 namespace {
-constexpr const char* kFile = "scenes/DiceStore.json";
+constexpr const char* kDiceStoreFile = "scenes/DiceStore.json";
 constexpr const char* kPanel = "Canvas/PanelArea/PuzzlePanel";
 // The panel's children that hold dice: the shelf goes in front of them.
 constexpr const char* kDiceLayers[] = {"DiceArea", "CardGroup"};
@@ -20,9 +20,9 @@ constexpr const char* kDiceLayers[] = {"DiceArea", "CardGroup"};
 void BuildDiceStore(engine::Scene& scene, const SceneAssets& assets, game::DiceStore& store,
                     std::vector<std::string>& errors) {
     engine::GameObject* panel = Require(scene, assets, kPanel, errors);
-    const std::string where = assets.DocumentPath(kFile);
+    const std::string where = assets.DocumentPath(kDiceStoreFile);
     std::string error;
-    const nlohmann::json* document = assets.Document(kFile, error);
+    const nlohmann::json* document = assets.Document(kDiceStoreFile, error);
     if (!document) errors.push_back(error);
     if (!panel || !document) return;
     const nlohmann::json* elements = engine::Layout::Elements(*document, where, errors);

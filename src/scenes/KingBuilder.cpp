@@ -11,7 +11,7 @@ using engine::JsonNode;
 using engine::NumberLimits;
 using Fields = JsonNode::Fields;
 
-constexpr const char* kFile = "templates/King.json";
+constexpr const char* kKingFile = "templates/King.json";
 const std::vector<std::string> kSoundRoles = {};  // the King's fall is heard through the battle's defeat sound
 
 struct KingEntry {
@@ -20,15 +20,15 @@ struct KingEntry {
     bool present = false;
 };
 
-struct File {
+struct KingFile {
     FigureCatalogue catalogue;
     KingEntry king;
     bool read = false;
 };
 
-File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
-    File file;
-    file.read = file.catalogue.Read(assets, kFile,
+KingFile ReadKingFile(const SceneAssets& assets, std::vector<std::string>& errors) {
+    KingFile file;
+    file.read = file.catalogue.Read(assets, kKingFile,
                                     {{"king", [&](const JsonNode& n) {
                                           file.king.unit.look.path = n.Path();
                                           file.king.present = n.Value() && n.Value()->is_object();
@@ -45,7 +45,7 @@ File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
 
 game::King* BuildKing(engine::Scene& scene, engine::Vec3 position, const SceneAssets& assets,
                       std::vector<std::string>& errors) {
-    File file = Read(assets, errors);
+    KingFile file = ReadKingFile(assets, errors);
     if (!file.read || !file.king.present) {
         file.catalogue.Report(errors);
         return nullptr;
@@ -70,7 +70,7 @@ game::King* BuildKing(engine::Scene& scene, engine::Vec3 position, const SceneAs
 }
 
 bool KingTemplateExists(const SceneAssets& assets, std::vector<std::string>& errors) {
-    File file = Read(assets, errors);
+    KingFile file = ReadKingFile(assets, errors);
     if (file.king.present) file.catalogue.Resolve(file.king.unit.look);
     file.catalogue.Report(errors);
     return file.read && file.king.present;  // a file without the entry is reported as missing it

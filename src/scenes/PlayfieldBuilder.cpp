@@ -9,7 +9,7 @@
 
 namespace scenes {
 namespace {
-constexpr const char* kFile = "scenes/Playfield.json";
+constexpr const char* kPlayfieldFile = "scenes/Playfield.json";
 
 // What the file names: the scenery objects (built from Battle.json's "world" list) and the
 // materials of every country.
@@ -41,12 +41,12 @@ bool Read(const nlohmann::json& document, const std::string& file, PlayfieldData
 
 void BuildPlayfield(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
     std::string error;
-    const nlohmann::json* document = assets.Document(kFile, error);
+    const nlohmann::json* document = assets.Document(kPlayfieldFile, error);
     if (!document) {
         errors.push_back(error);
         return;
     }
-    const std::string file = assets.DocumentPath(kFile);
+    const std::string file = assets.DocumentPath(kPlayfieldFile);
     engine::DataFaults faults;
     PlayfieldData data;
     Read(*document, file, data, faults);

@@ -12,7 +12,7 @@ using engine::JsonNode;
 using engine::NumberLimits;
 using Fields = JsonNode::Fields;
 
-constexpr const char* kFile = "templates/Projectiles.json";
+constexpr const char* kProjectilesFile = "templates/Projectiles.json";
 
 struct Trail {
     std::string part, path;
@@ -95,7 +95,7 @@ struct File {
 File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
     File file;
     file.read = file.catalogue.Read(
-        assets, kFile,
+        assets, kProjectilesFile,
         {{"projectiles", [&](const JsonNode& section) {
               section.Members([&](const std::string& name, const JsonNode& value) {
                   auto type = engine::EnumFromName<game::LongRangeWeaponType>(name);

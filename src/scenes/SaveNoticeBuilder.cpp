@@ -9,14 +9,14 @@
 
 namespace scenes {
 namespace {
-constexpr const char* kFile = "scenes/SaveNotice.json";
+constexpr const char* kSaveNoticeFile = "scenes/SaveNotice.json";
 constexpr const char* kPanel = "Panel";
 }  // namespace
 
 void BuildSaveNotice(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
-    const std::string where = assets.DocumentPath(kFile);
+    const std::string where = assets.DocumentPath(kSaveNoticeFile);
     std::string error;
-    const nlohmann::json* document = assets.Document(kFile, error);
+    const nlohmann::json* document = assets.Document(kSaveNoticeFile, error);
     if (!document) {
         errors.push_back(error);
         return;

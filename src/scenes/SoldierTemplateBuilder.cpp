@@ -32,7 +32,7 @@ using engine::NumberLimits;
 using engine::Vec3;
 using Fields = JsonNode::Fields;
 
-constexpr const char* kFile = "templates/Soldiers.json";  // in the assets folder
+constexpr const char* kSoldiersFile = "templates/Soldiers.json";  // in the assets folder
 const std::vector<std::string> kSoundRoles = {"attack", "damage", "moving", "death"};
 
 enum class UnitClass { SoldierUnit, ArrowMan, MeleeMan, Unit_Machine, HorseArcher, HorseMelee };
@@ -205,15 +205,15 @@ void ReadSoldier(const JsonNode& n, Soldier& s) {
     }
 }
 
-struct File {
+struct SoldiersFile {
     FigureCatalogue catalogue;
     std::vector<Soldier> soldiers;
     bool read = false;
 };
 
-File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
-    File file;
-    file.read = file.catalogue.Read(assets, kFile,
+SoldiersFile ReadSoldiersFile(const SceneAssets& assets, std::vector<std::string>& errors) {
+    SoldiersFile file;
+    file.read = file.catalogue.Read(assets, kSoldiersFile,
                                     {{"soldiers", [&](const JsonNode& section) {
                                           section.Members([&](const std::string& name, const JsonNode& value) {
                                               Soldier& s = file.soldiers.emplace_back();
@@ -225,7 +225,7 @@ File Read(const SceneAssets& assets, std::vector<std::string>& errors) {
     return file;
 }
 
-void Build(engine::Scene& scene, engine::GameObject& holder, File& file, TemplateKit& kit, const Soldier& s,
+void Build(engine::Scene& scene, engine::GameObject& holder, SoldiersFile& file, TemplateKit& kit, const Soldier& s,
            std::vector<std::string>& errors) {
     const std::string& where = file.catalogue.File();
     engine::GameObject& root = scene.CreateObject(s.name, &holder);
@@ -389,7 +389,7 @@ void Build(engine::Scene& scene, engine::GameObject& holder, File& file, Templat
 
 void BuildSoldierTemplates(engine::Scene& scene, engine::GameObject& holder, const SceneAssets& assets,
                            std::vector<std::string>& errors) {
-    File file = Read(assets, errors);
+    SoldiersFile file = ReadSoldiersFile(assets, errors);
     if (!file.read) return;
     TemplateKit kit(assets);
     for (const Soldier& s : file.soldiers) Build(scene, holder, file, kit, s, errors);
@@ -397,7 +397,7 @@ void BuildSoldierTemplates(engine::Scene& scene, engine::GameObject& holder, con
 }
 
 std::set<std::string> SoldierTemplateNames(const SceneAssets& assets, std::vector<std::string>& errors) {
-    File file = Read(assets, errors);
+    SoldiersFile file = ReadSoldiersFile(assets, errors);
     std::set<std::string> names;
     for (const Soldier& s : file.soldiers) {
         file.catalogue.Resolve(s.unit.look);
@@ -410,7 +410,7 @@ std::set<std::string> SoldierTemplateNames(const SceneAssets& assets, std::vecto
 std::map<std::string, std::optional<game::LongRangeWeaponType>> SoldierProjectileKinds(const SceneAssets& assets,
                                                                                         std::vector<std::string>& errors) {
     std::vector<std::string> ignored;  // reported by SoldierTemplateNames
-    File file = Read(assets, ignored);
+    SoldiersFile file = ReadSoldiersFile(assets, ignored);
     std::map<std::string, std::optional<game::LongRangeWeaponType>> kinds;
     for (const Soldier& s : file.soldiers) kinds[s.name] = s.weapon ? s.weapon->type : std::nullopt;
     (void)errors;

@@ -15,7 +15,7 @@
 
 namespace scenes {
 namespace {
-constexpr const char* kFile = "scenes/UpgradePanel.json";
+constexpr const char* kUpgradePanelFile = "scenes/UpgradePanel.json";
 constexpr const char* kTemplate = "UpgradePanel/Templates/Item";
 
 // The path's layout ("upgradeView") and the tiles' backgrounds ("upgradeItem").
@@ -76,7 +76,7 @@ game::UpgradeManager& BuildUpgradePanel(engine::Scene& scene, const SceneAssets&
         manager.soldierData = config->soldierData;
         manager.upgradeData = config->upgradeData;
     }
-    PanelLayout find(scene, assets, kFile, errors);
+    PanelLayout find(scene, assets, kUpgradePanelFile, errors);
     if (!find.Built()) return manager;
     auto& view = manager.gameObject().AddComponent<game::UpgradeView>();
     game::UpgradeItem* item = ItemTemplate(find);

@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-using json = nlohmann::json;
 using Fields = JsonNode::Fields;
 namespace fs = std::filesystem;
 
@@ -137,7 +136,7 @@ void ReadIncludes(const JsonNode& include, const fs::path& base, IncludeChain& c
                   std::vector<AnimationClip>& clips);
 
 // An included clip file: its includes first, then its own clips over them.
-void ReadClipFile(const json& j, const std::string& file, IncludeChain& chain, DataFaults& faults,
+void ReadClipFile(const nlohmann::json& j, const std::string& file, IncludeChain& chain, DataFaults& faults,
                   std::vector<AnimationClip>& clips) {
     JsonNode::Root(j, file, faults).Object(clips, [&](Fields& f, std::vector<AnimationClip>& clips) {
         f.AllowUnknown();
@@ -166,7 +165,7 @@ void ReadInclude(const JsonNode& n, const fs::path& base, IncludeChain& chain, D
         return;
     }
     const std::string file = path.string();
-    const auto j = ReadJsonFile<json>(file, faults);
+    const auto j = ReadJsonFile<nlohmann::json>(file, faults);
     if (!j) return;
     chain.push_back(canonical);
     ReadClipFile(*j, file, chain, faults, clips);
@@ -242,7 +241,7 @@ void AnimatorController::Index() {
         }
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& j, const std::string& where,
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohmann::json& j, const std::string& where,
                                                                     std::vector<std::string>& errors,
                                                                     const std::string& baseDir) {
     DataFaults faults;
@@ -286,7 +285,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
         }
         states.Each([&](const JsonNode& element) {
             // A state is named by its name once it has one.
-            const json* v = element.Value();
+            const nlohmann::json* v = element.Value();
             const bool named = v->is_object() && v->contains("name") && (*v)["name"].is_string();
             const JsonNode sn = named ? element.WithPath("states." + (*v)["name"].get<std::string>()) : element;
             State s;
@@ -320,7 +319,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
                             cn.Fault("no parameter of that name");
                             return;
                         }
-                        const json& w = *cn.Value();
+                        const nlohmann::json& w = *cn.Value();
                         if (c.parameters_[p].type == Parameter::Type::Bool) {
                             if (!w.is_boolean()) cn.Fault("a bool parameter's condition is true or false");
                             else s.conditions.push_back({p, Condition::Op::Is, w.get<bool>() ? 1.0f : 0.0f});
@@ -359,7 +358,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path,
                                                                        std::vector<std::string>& errors) {
     DataFaults faults;
-    const auto j = ReadJsonFile<json>(path, faults);
+    const auto j = ReadJsonFile<nlohmann::json>(path, faults);
     if (!j) {
         errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
         return nullptr;

@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
-template <class F>
-bool ReadsBack(const char* text, F value) {
-    return static_cast<F>(std::strtod(text, nullptr)) == value;
+bool ReadsBack(const char* text, double value) { return std::strtod(text, nullptr) == value; }
+bool ReadsBack(const char* text, float value) {
+    float back = 0;
+    return NearestFloat(std::strtod(text, nullptr), back) && back == value;
 }
 
 // The fewest significant digits that read back, written plainly ("120", "0.1") or with an exponent
@@ -51,13 +52,20 @@ bool Parse(std::string_view text, F& out) {
     errno = 0;
     double d = std::strtod(buf, &end);
     if (end != buf + text.size() || errno == ERANGE) return false;
-    F f = static_cast<F>(d);
-    if (std::isinf(f)) return false;
-    out = f;
+    if (std::isinf(d)) return false;
+    if constexpr (sizeof(F) == sizeof(float)) return NearestFloat(d, out);
+    out = d;
     return true;
 }
 
 }  // namespace
+
+bool NearestFloat(double value, float& out) {
+    // Halfway between the largest float and 2^128 rounds to infinity (to even), anything above too.
+    if (!(std::fabs(value) < 0x1.ffffffp127)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
 
 std::string FloatText(float value) { return Shortest(value); }
 std::string FloatText(double value) { return Shortest(value); }

@@ -18,4 +18,10 @@ std::string FloatText(double value);
 bool ParseFloat(std::string_view text, float& out);
 bool ParseFloat(std::string_view text, double& out);
 
+// The float nearest `value` into `out`, when that float is finite; false for NaN, the infinities and
+// doubles that round to a float's infinity (from halfway between the largest float and 2^128 on).
+// The largest float's shortest text, "3.4028235e+38", reads as a double just above it and still
+// fits, so every float written as text reads back.
+bool NearestFloat(double value, float& out);
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Reading typed values out of a data file's JSON.
 #include "engine/data/JsonNode.h"
 
+#include "engine/data/FloatText.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -114,7 +116,8 @@ bool BasicJsonNode<J>::Float(float& out, const NumberLimits& limits) const {
     if (Absent()) return true;
     if (!Expect(value_ && value_->is_number(), "a number")) return false;
     const double v = value_->template get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) {
+    float f = 0.0f;
+    if (!NearestFloat(v, f)) {
         Fault("is " + Shown() + ", out of the range of a single-precision number");
         return false;
     }
@@ -122,7 +125,7 @@ bool BasicJsonNode<J>::Float(float& out, const NumberLimits& limits) const {
         Fault("is " + Shown() + ", " + *why);
         return false;
     }
-    out = static_cast<float>(v);
+    out = f;
     return true;
 }
 

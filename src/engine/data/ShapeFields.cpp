@@ -1,5 +1,7 @@
 #include "engine/data/ShapeFields.h"
 
+#include "engine/data/FloatText.h"
+
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -11,10 +13,8 @@ bool Numbers(const JsonNode& node, float* out, std::size_t n, std::string_view m
     const nlohmann::json& v = *node.Value();
     bool ok = v.is_array() && v.size() == n;
     // Each within a float's range: a wider number cannot be converted.
-    for (std::size_t i = 0; ok && i < n; ++i) ok = v[i].is_number() && std::fabs(v[i].get<double>()) <= FLT_MAX;
-    if (!node.Expect(ok, mustBe)) return false;
-    for (std::size_t i = 0; i < n; ++i) out[i] = v[i].get<float>();
-    return true;
+    for (std::size_t i = 0; ok && i < n; ++i) ok = v[i].is_number() && NearestFloat(v[i].get<double>(), out[i]);
+    return node.Expect(ok, mustBe);
 }
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 namespace engine {
 namespace {
-using json = nlohmann::json;
 
 // Sprites are drawn in the unit square: a number beyond this is a mistake (and would not fit a
 // float or a seed).
@@ -17,7 +16,7 @@ constexpr double kMaxMagnitude = 1e6;
 constexpr int kMaxIncludeDepth = 16;
 constexpr std::size_t kMaxParts = 4096;
 
-bool Fits(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= kMaxMagnitude; }
+bool Fits(const nlohmann::json& v) { return v.is_number() && std::fabs(v.get<double>()) <= kMaxMagnitude; }
 
 struct PartReader {
     std::string where;
@@ -28,7 +27,7 @@ struct PartReader {
         errors.push_back(where + ": " + what);
         ok = false;
     }
-    float Num(const json& j, const char* key, float def) {
+    float Num(const nlohmann::json& j, const char* key, float def) {
         if (!j.contains(key)) return def;
         if (!Fits(j[key])) {
             Fault(std::string(key) + ": must be a number from -1000000 to 1000000");
@@ -36,8 +35,8 @@ struct PartReader {
         }
         return static_cast<float>(j[key].get<double>());
     }
-    bool IsPair(const json& v) { return v.is_array() && v.size() == 2 && Fits(v[0]) && Fits(v[1]); }
-    Vec2 Pair(const json& j, const char* key, Vec2 def) {
+    bool IsPair(const nlohmann::json& v) { return v.is_array() && v.size() == 2 && Fits(v[0]) && Fits(v[1]); }
+    Vec2 Pair(const nlohmann::json& j, const char* key, Vec2 def) {
         if (!j.contains(key)) return def;
         if (!IsPair(j[key])) {
             Fault(std::string(key) + ": must be two numbers [x, y]");
@@ -45,14 +44,14 @@ struct PartReader {
         }
         return {static_cast<float>(j[key][0].get<double>()), static_cast<float>(j[key][1].get<double>())};
     }
-    std::vector<Vec2> Points(const json& j, const char* key, size_t atLeast) {
+    std::vector<Vec2> Points(const nlohmann::json& j, const char* key, size_t atLeast) {
         std::vector<Vec2> out;
-        const json& v = j[key];
+        const nlohmann::json& v = j[key];
         if (!v.is_array() || v.size() < atLeast) {
             Fault(std::string(key) + ": must be a list of at least " + std::to_string(atLeast) + " points [x, y]");
             return out;
         }
-        for (const json& p : v) {
+        for (const nlohmann::json& p : v) {
             if (!IsPair(p)) {
                 Fault(std::string(key) + ": every point must be two numbers [x, y]");
                 return {};
@@ -61,7 +60,7 @@ struct PartReader {
         }
         return out;
     }
-    Color Col(const json& j, const char* key, Color def) {
+    Color Col(const nlohmann::json& j, const char* key, Color def) {
         if (!j.contains(key)) return def;
         Color c;
         if (!j[key].is_string() || !Layout::ParseColor(j[key].get<std::string>(), c)) {
@@ -71,14 +70,14 @@ struct PartReader {
         return c;
     }
 
-    bool Read(const json& j, SpritePart& p) {
+    bool Read(const nlohmann::json& j, SpritePart& p) {
         if (!j.is_object()) {
             Fault("must be an object");
             return false;
         }
         if (j.contains("rect")) {
             p.kind = SpritePart::Kind::Rect;
-            const json& r = j["rect"];
+            const nlohmann::json& r = j["rect"];
             if (!r.is_array() || r.size() != 4 || !Fits(r[0]) || !Fits(r[1]) || !Fits(r[2]) || !Fits(r[3])) {
                 Fault("rect: must be four numbers [x, y, width, height]");
                 return false;
@@ -128,7 +127,7 @@ struct PartReader {
 }  // namespace
 
 bool SpriteLibrary::LoadFile(const std::string& path, std::vector<std::string>& errors) {
-    json j;
+    nlohmann::json j;
     std::string error;
     if (!Layout::LoadFile(path, j, error)) {
         errors.push_back(error);
@@ -137,24 +136,24 @@ bool SpriteLibrary::LoadFile(const std::string& path, std::vector<std::string>& 
     return Load(j, path, errors);
 }
 
-bool SpriteLibrary::Load(const json& j, const std::string& where, std::vector<std::string>& errors) {
+bool SpriteLibrary::Load(const nlohmann::json& j, const std::string& where, std::vector<std::string>& errors) {
     size_t before = errors.size();
     if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
         errors.push_back(where + ": sprites: must be an object of sprite names to lists of parts");
         return false;
     }
-    const json& all = j["sprites"];
+    const nlohmann::json& all = j["sprites"];
     std::map<std::string, int> state;  // 1: being built, 2: built
     // Builds one sprite, first building the sprites it includes (a loop of includes is a fault).
     int depth = 0;
     std::function<void(const std::string&)> build = [&](const std::string& name) {
         state[name] = 1;
         ++depth;
-        const json& partsJson = all[name];
+        const nlohmann::json& partsJson = all[name];
         SpriteRecipe recipe;
         if (!partsJson.is_array()) errors.push_back(where + ": " + name + ": must be a list of parts");
         for (size_t i = 0; partsJson.is_array() && i < partsJson.size(); ++i) {
-            const json& pj = partsJson[i];
+            const nlohmann::json& pj = partsJson[i];
             std::string at = where + ": " + name + "[" + std::to_string(i) + "]";
             if (pj.is_object() && pj.contains("include")) {
                 std::string other = pj["include"].is_string() ? pj["include"].get<std::string>() : "";

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/data/FloatText.h"
 #include "engine/data/JsonDepth.h"
 #include "engine/data/JsonText.h"
 #include "engine/services/JsonRecord.h"
@@ -14,7 +15,10 @@ using Json = nlohmann::ordered_json;
 
 bool IsPath(const Json& j) { return j.is_string() && !j.get<std::string>().empty(); }
 // A number a float can hold (the pointer's coordinates are floats).
-bool IsCoordinate(const Json& j) { return j.is_number() && std::fabs(j.get<double>()) <= FLT_MAX; }
+bool IsCoordinate(const Json& j) {
+    float f = 0;
+    return j.is_number() && NearestFloat(j.get<double>(), f);
+}
 }  // namespace
 
 bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<Item>& out, std::string& error) {

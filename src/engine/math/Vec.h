@@ -49,6 +49,8 @@ struct Vec3 {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
+    // Each channel times the tint's: white leaves the colour as it is.
+    constexpr Color Tinted(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
 };
 
 struct Rect {

@@ -16,7 +16,6 @@
 
 namespace engine {
 namespace {
-using json = nlohmann::json;
 using Fields = JsonNode::Fields;
 
 // An optional field naming one of `names`; the index of the name in `index`.
@@ -145,7 +144,7 @@ GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node, in
         const JsonNode children = f.Optional("children");
         if (!children.IsPresent() || !children.Expect(children.Value()->is_array(), "a list")) return;
         for (std::size_t i = 0; i < children.Value()->size(); ++i) {
-            const json& c = (*children.Value())[i];
+            const nlohmann::json& c = (*children.Value())[i];
             const std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
                                               ? c["name"].get<std::string>()
                                               : "[" + std::to_string(i) + "]";
@@ -156,7 +155,7 @@ GameObject& BuildNode(Scene& scene, GameObject* parent, const JsonNode& node, in
 }
 }  // namespace
 
-GameObject& Layout::Build(Scene& scene, GameObject* parent, const json& j, const std::string& where,
+GameObject& Layout::Build(Scene& scene, GameObject* parent, const nlohmann::json& j, const std::string& where,
                           std::vector<std::string>& errors) {
     DataFaults faults;
     const std::string rootName =
@@ -166,9 +165,9 @@ GameObject& Layout::Build(Scene& scene, GameObject* parent, const json& j, const
     return built;
 }
 
-bool Layout::LoadFile(const std::string& path, json& out, std::string& error) {
+bool Layout::LoadFile(const std::string& path, nlohmann::json& out, std::string& error) {
     DataFaults faults;
-    auto doc = ReadJsonFile<json>(path, faults);
+    auto doc = ReadJsonFile<nlohmann::json>(path, faults);
     if (!doc) {
         error = faults.Messages().front();
         return false;
@@ -177,10 +176,10 @@ bool Layout::LoadFile(const std::string& path, json& out, std::string& error) {
     return true;
 }
 
-const json* Layout::Elements(const json& document, const std::string& where, std::vector<std::string>& errors) {
+const nlohmann::json* Layout::Elements(const nlohmann::json& document, const std::string& where, std::vector<std::string>& errors) {
     DataFaults faults;
     const JsonNode root = JsonNode::Root(document, where, faults);
-    const json* list = nullptr;
+    const nlohmann::json* list = nullptr;
     if (root.Expect(document.is_object(), "an object with an \"elements\" list")) {
         const JsonNode elements = root.Member("elements");
         if (elements.Expect(elements.IsPresent() && elements.Value()->is_array(), "a list of elements")) {

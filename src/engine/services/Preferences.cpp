@@ -187,10 +187,8 @@ bool IntFits(std::string_view text, int& out) {
 bool FloatFits(std::string_view text, float& out) {
     double d = 0;
     if (text.empty() || !(text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) return false;
-    if (!ParseFloat(text, d) || !std::isfinite(d)) return false;
-    // Halfway between the largest float and the next power of two rounds to infinity.
-    if (std::fabs(d) >= 0x1.ffffffp127) return false;
-    float f = static_cast<float>(d);
+    float f = 0.0f;
+    if (!ParseFloat(text, d) || !NearestFloat(d, f)) return false;
     if (f == 0.0f && d != 0.0) return false;
     out = f;
     return true;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Runtime.h"
+#include "engine/data/FloatText.h"
 #include "engine/data/JsonText.h"
 
 namespace game {
@@ -60,11 +61,10 @@ int SaveLine::Int(const char* member) {
 float SaveLine::FloatIn(const Record& object, const std::string& path, const char* name) {
     const Record* v = Member(object, path, name);
     if (!v) return 0.0f;
-    // Checked as a double: converting one beyond a float's range is undefined.
-    const double d = v->is_number() ? v->get<double>() : std::numeric_limits<double>::infinity();
-    const float f = std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d)
-                                                                        : std::numeric_limits<float>::infinity();
-    if (!std::isfinite(f)) {
+    // Read as a double and rounded to the nearest float, refused when that is infinite: the largest
+    // float's own text lies just above it as a double.
+    float f = 0.0f;
+    if (!v->is_number() || !engine::NearestFloat(v->get<double>(), f)) {
         Fail("member \"" + path + name + "\" is not a single-precision number");
         return 0.0f;
     }

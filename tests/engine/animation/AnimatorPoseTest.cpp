@@ -37,7 +37,7 @@ const char* kSoldier = R"({
              {"name": "Walk", "clip": "Walk", "when": {"isMoving": true}},
              {"name": "Idle", "clip": "Idle"}]})";
 
-std::shared_ptr<const AnimatorController> Controller(const char* text) {
+std::shared_ptr<const AnimatorController> SoldierController(const char* text) {
     std::vector<std::string> errors;
     auto c = AnimatorController::Parse(nlohmann::json::parse(text), "soldier.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -89,7 +89,7 @@ struct AnimatorPoseTest : ::testing::Test {
             rightArm->transform().SetLocalPosition({0.3f, 0.4f, 0});
             rightArm->transform().SetLocalEulerAngles({0, 0, 10});
             weapon->transform().SetLocalScale({2, 2, 2});
-            anim = &root->AddComponent<Animator>(Controller(kSoldier));
+            anim = &root->AddComponent<Animator>(SoldierController(kSoldier));
         });
         modelRest = PoseOf(*model);
         bodyRest = PoseOf(*body);

@@ -24,7 +24,7 @@ const char* kUnit = R"({
              {"name": "Walk", "clip": "Walk", "when": {"isMoving": true}},
              {"name": "Idle", "clip": "Idle"}]})";
 
-std::shared_ptr<const AnimatorController> Controller(const char* text) {
+std::shared_ptr<const AnimatorController> UnitController(const char* text) {
     std::vector<std::string> errors;
     auto c = AnimatorController::Parse(nlohmann::json::parse(text), "unit.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -56,7 +56,7 @@ struct AnimatorTest : ::testing::Test {
     void SetUp() override {
         f.Load([&](Scene& s) {
             GameObject& o = s.CreateObject("Soldier");
-            anim = &o.AddComponent<Animator>(Controller(kUnit));
+            anim = &o.AddComponent<Animator>(UnitController(kUnit));
             soldier = &o.AddComponent<Receiver>();
             sound = &o.AddComponent<Receiver>();
         });

@@ -38,6 +38,44 @@ TEST(FloatTextTest, ShortestTextReadsBackAsTheSameValue) {
     }
 }
 
+// The edges of a float's range: the largest float and those just below it, the smallest normal and
+// subnormal ones, each sign. The largest float's text reads as a double above it and must still fit.
+TEST(FloatTextTest, TheEdgesOfTheFloatRangeReadBackAsTheSameValue) {
+    using L = std::numeric_limits<float>;
+    const float largest = L::max();
+    for (float edge : {largest, std::nextafter(largest, 0.0f), std::nextafter(std::nextafter(largest, 0.0f), 0.0f),
+                       L::min(), std::nextafter(L::min(), 0.0f), std::nextafter(L::min(), 1.0f), L::denorm_min(),
+                       2 * L::denorm_min()}) {
+        for (float v : {edge, -edge}) {
+            float back = 0;
+            ASSERT_TRUE(ParseFloat(FloatText(v), back)) << FloatText(v);
+            EXPECT_EQ(back, v) << FloatText(v);
+        }
+    }
+    EXPECT_EQ(FloatText(largest), "3.4028235e+38");
+    struct Case {
+        double value;
+        bool fits;
+        float nearest;
+    } cases[] = {
+        {3.4028235e38, true, largest},  // above the largest float as a double
+        {3.4028234e38, true, largest},
+        {std::nextafter(0x1.ffffffp127, 0.0), true, largest},
+        {0x1.ffffffp127, false, 0},  // halfway to 2^128 rounds to infinity
+        {-0x1.ffffffp127, false, 0},
+        {1e39, false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+        {1e-46, true, 0.0f},  // below the smallest subnormal: rounds to zero, a finite float
+        {1.4e-45, true, L::denorm_min()},
+    };
+    for (const Case& c : cases) {
+        float out = 7;
+        EXPECT_EQ(engine::NearestFloat(c.value, out), c.fits) << c.value;
+        EXPECT_EQ(out, c.fits ? c.nearest : 7.0f) << c.value;
+    }
+}
+
 TEST(FloatTextTest, ParseTakesOnlyAWholeNumberText) {
     double d = 0;
     EXPECT_TRUE(ParseFloat("0.5", d));

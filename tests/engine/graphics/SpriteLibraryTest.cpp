@@ -10,12 +10,12 @@
 namespace {
 using Kind = engine::SpritePart::Kind;
 
-nlohmann::json Parse(const char* text) { return nlohmann::json::parse(text); }
+nlohmann::json ParsedJson(const char* text) { return nlohmann::json::parse(text); }
 
 TEST(SpriteLibrary, ReadsEveryKindOfPartWithItsValues) {
     engine::SpriteLibrary lib;
     std::vector<std::string> errors;
-    ASSERT_TRUE(lib.Load(Parse(R"({"sprites": {"All": [
+    ASSERT_TRUE(lib.Load(ParsedJson(R"({"sprites": {"All": [
         {"rect": [0.1, 0.2, 0.3, 0.4], "radius": 0.05, "color": "#FF0000", "top": "#00FF00", "border": 0.01},
         {"circle": [0.5, 0.5], "radius": 0.25},
         {"ring": [0.5, 0.5], "radius": 0.3, "width": 0.04},
@@ -50,7 +50,7 @@ TEST(SpriteLibrary, IncludesResolveWhateverTheOrderAndALoopIsAFault) {
     engine::SpriteLibrary lib;
     std::vector<std::string> errors;
     // "A" comes before "Z" in the file's (sorted) order, yet includes it.
-    EXPECT_TRUE(lib.Load(Parse(R"({"sprites": {
+    EXPECT_TRUE(lib.Load(ParsedJson(R"({"sprites": {
         "A": [{"include": "Z"}, {"circle": [0.5, 0.5]}],
         "Z": [{"rect": [0, 0, 1, 1]}, {"include": "M"}],
         "M": [{"polygon": [[0, 0], [1, 0], [1, 1]]}]}})"),
@@ -61,7 +61,7 @@ TEST(SpriteLibrary, IncludesResolveWhateverTheOrderAndALoopIsAFault) {
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Rect, Kind::Polygon, Kind::Circle}));
 
     errors.clear();
-    EXPECT_FALSE(lib.Load(Parse(R"({"sprites": {"P": [{"include": "Q"}], "Q": [{"include": "P"}]}})"), "Loop.json",
+    EXPECT_FALSE(lib.Load(ParsedJson(R"({"sprites": {"P": [{"include": "Q"}], "Q": [{"include": "P"}]}})"), "Loop.json",
                           errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("includes this sprite again"), std::string::npos) << errors.front();

@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace {
-std::vector<InputScript::Item> Parse(const std::string& text) {
+std::vector<InputScript::Item> ParsedScript(const std::string& text) {
     std::istringstream in(text);
     std::vector<InputScript::Item> items;
     std::string error;
@@ -53,7 +53,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirFileAndLine) {
         EXPECT_FALSE(InputScript::Parse(in, "s.jsonl", items, error)) << c.text.substr(0, 60);
         EXPECT_EQ(error, c.error);
     }
-    auto items = Parse("# a comment\n\n{\"t\":0.5,\"tap\":\"world:Army/Horse\"}\n{\"t\":0.5,\"pointer\":\"up\",\"x\":1.5,\"y\":2}\n");
+    auto items = ParsedScript("# a comment\n\n{\"t\":0.5,\"tap\":\"world:Army/Horse\"}\n{\"t\":0.5,\"pointer\":\"up\",\"x\":1.5,\"y\":2}\n");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].kind, InputScript::Item::Kind::WorldTap);
     EXPECT_EQ(items[0].path, "Army/Horse");
@@ -79,7 +79,7 @@ TEST(InputScriptTest, ThePlayerFeedsItemsInTheirFramesOneGestureAfterAnother) {
     });
     std::vector<std::string> warnings;
     auto player = ScriptPlayer::Start(f.rt,
-                                      Parse("{\"t\":0.1,\"pointer\":\"down\",\"x\":1,\"y\":1}\n"
+                                      ParsedScript("{\"t\":0.1,\"pointer\":\"down\",\"x\":1,\"y\":1}\n"
                                             "{\"t\":0.1,\"pointer\":\"up\",\"x\":1,\"y\":1}\n"
                                             "{\"t\":0.1,\"tap\":\"Canvas/A\"}\n"
                                             "{\"t\":0.1,\"tap\":\"Canvas/Missing\"}\n"

@@ -12,6 +12,7 @@
 
 #include "game/config/ConfigCheck.h"
 #include "game/config/GameConfigLoader.h"
+#include "support/JoinedLines.h"
 #include "support/TempDataDir.h"
 
 using namespace game;
@@ -84,11 +85,7 @@ private:
     }
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += "\n  " + l;
-    return s;
-}
+using test::Joined;
 
 // The path of a JSON pointer as the fault messages write it: /cards/0/cardInfos -> cards[0].cardInfos.
 std::string MessagePath(const Json::json_pointer& pointer) {

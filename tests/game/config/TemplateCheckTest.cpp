@@ -31,6 +31,7 @@
 #include "scenes/SceneAssets.h"
 #include "scenes/SoldierTemplateBuilder.h"
 #include "support/EngineFixture.h"
+#include "support/JoinedLines.h"
 #include "support/TempDataDir.h"
 #include "support/TestPaths.h"
 
@@ -38,11 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-std::string Joined(const std::vector<std::string>& v) {
-    std::string all;
-    for (const auto& s : v) all += "\n  " + s;
-    return all;
-}
+using test::Joined;
 
 // Every template of the battle built into an inactive holder of a test scene, and the King.
 struct AllBuilt {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "SaverFixture.h"
 #include "game/persistence/ArmySaver.h"
@@ -25,14 +26,34 @@ TEST(SaverRecordTest, LinesAreCompactWithMembersInFieldOrder) {
 
 TEST(SaverRecordTest, EveryRecordReadsBackAsTheSameValues) {
     test::SaverFixture f;  // a line that did not read back would show in the trace
-    for (float v : {0.0f, 0.1f, 1.0f / 3.0f, -0.75f, 1e-7f, 123456.79f, 16777216.0f, 3.4e38f, -1e30f}) {
-        Army a(7, {v, -v, v * 0.5f});
-        EXPECT_EQ(Army::CreateFromJSON(a.ToJSON()), a) << a.ToJSON();
-        Upgrade u(1, v, v / 3, -v, v * 0.25f);
-        EXPECT_EQ(Upgrade::CreateFromJSON(u.ToJSON()), u) << u.ToJSON();
+    using L = std::numeric_limits<float>;
+    const float largest = L::max(), belowLargest = std::nextafter(largest, 0.0f);
+    // Every float field holds each value, the edges of the range among them: the largest float
+    // (whose text reads as a double above it) and those below it, the smallest normal and
+    // subnormal ones.
+    for (float v : {0.0f, 0.1f, 1.0f / 3.0f, -0.75f, 1e-7f, 123456.79f, 16777216.0f, 3.4e38f, -1e30f, largest,
+                    -largest, belowLargest, std::nextafter(belowLargest, 0.0f), L::min(), -L::min(),
+                    std::nextafter(L::min(), 0.0f), L::denorm_min(), -L::denorm_min()}) {
+        for (int field = 0; field < 3; ++field) {
+            engine::Vec3 p{0.5f, 0.5f, 0.5f};
+            (field == 0 ? p.x : field == 1 ? p.y : p.z) = v;
+            Army a(7, p);
+            EXPECT_EQ(Army::CreateFromJSON(a.ToJSON()), a) << a.ToJSON();
+        }
+        for (int field = 0; field < 4; ++field) {
+            float f[4] = {1, 2, 3, 4};
+            f[field] = v;
+            Upgrade u(1, f[0], f[1], f[2], f[3]);
+            EXPECT_EQ(Upgrade::CreateFromJSON(u.ToJSON()), u) << u.ToJSON();
+        }
     }
+    // A text just below the largest float reads as it, and the line written for it reads back.
+    auto read = Army::CreateFromJSON(R"({"soldierType":1,"soldierPosition":{"x":0.1,"y":1e-3,"z":3.4028234e38}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->soldierPosition.z, largest);
+    EXPECT_EQ(Army::CreateFromJSON(read->ToJSON()), read) << read->ToJSON();
     for (int n : {0, -1, 2147483647, -2147483647 - 1}) {
-        Dice d(n, -n - 1);
+        Dice d(n, ~n);  // -n - 1, which for the smallest int cannot be negated
         EXPECT_EQ(Dice::CreateFromJSON(d.ToJSON()), d) << d.ToJSON();
     }
     // Another writer's spacing, whole floats written with decimals, extra members and another order.

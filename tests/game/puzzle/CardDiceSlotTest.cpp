@@ -9,10 +9,10 @@
 
 #include "game/puzzle/PuzzleTurn.h"
 
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 
 // Waits `seconds` and counts each card's swings through -5 degrees.
 std::vector<int> Swings(PuzzleTurn& f, double seconds) {

@@ -6,10 +6,10 @@
 #include "game/puzzle/PuzzleTurn.h"
 
 using game::SoldierType;
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 }
 
 TEST(CardManagerTest, TheTurnsCardsAreDealtOneByOneFromTheDeckOntoTheirPlaces) {
@@ -36,7 +36,7 @@ TEST(CardManagerTest, TheTurnsCardsAreDealtOneByOneFromTheDeckOntoTheirPlaces) {
     ASSERT_EQ(dealt.size(), 1u);
     EXPECT_NEAR(dealt[0]["t"].get<double>(), game::CardManager::kFirstDealDelay, kFrame / 2);
     EXPECT_EQ(dealt[0]["turn"], 0);
-    EXPECT_EQ(dealt[0]["soldierTypes"], nlohmann::json::array({"Archer", "Swordsman", "Spearman"}));
+    EXPECT_EQ(dealt[0]["soldierTypes"], nlohmann::ordered_json::array({"Archer", "Swordsman", "Spearman"}));
 
     const SoldierType kinds[] = {SoldierType::Archer, SoldierType::Swordsman, SoldierType::Spearman};
     const char* numbers[] = {"3", "4", "6"};

@@ -8,10 +8,10 @@
 #include "game/puzzle/PuzzleTurn.h"
 #include "game/puzzle/WorldCard.h"
 
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 
 int ActiveWorldCards(PuzzleTurn& f) {
     int n = 0;

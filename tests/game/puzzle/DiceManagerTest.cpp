@@ -26,7 +26,7 @@ TEST(DiceManagerTest, TheRollButtonPutsTheTurnsTwoDiceOnFreeTrayPositionsOnce) {
     f.Tap("RollButton");
     const auto rolled = f.Events("dice_rolled");
     ASSERT_EQ(rolled.size(), 1u);
-    EXPECT_EQ(rolled[0]["numbers"], nlohmann::json::array({3, 5}));
+    EXPECT_EQ(rolled[0]["numbers"], nlohmann::ordered_json::array({3, 5}));
     EXPECT_EQ(rolled[0]["special"], false);
     EXPECT_EQ(rolled[0]["placed"], 2);
     EXPECT_FALSE(Shown(f.dice().rollButton.Get())) << "one roll a turn";

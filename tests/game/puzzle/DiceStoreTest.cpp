@@ -13,10 +13,10 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialView.h"
 
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 
 game::DiceStore& Store(PuzzleTurn& f) { return *f.dice().diceStore; }
 game::DiceStore::StoreItem& Item(PuzzleTurn& f, int slot) { return Store(f).diceSlotItems.at(static_cast<size_t>(slot)); }
@@ -237,7 +237,7 @@ TEST(DiceStoreTest, AContinuedBattlePutsTheSavedDiceBackAndSkipsLinesItCannotUse
         EXPECT_TRUE(f.Events("store_restored").empty()) << "not before 0.2 s";
         f.Frames(3);
         const std::string err = testing::internal::GetCapturedStderr();
-        nlohmann::json expected = nlohmann::json::array();
+        nlohmann::ordered_json expected = nlohmann::ordered_json::array();
         for (const std::string& line : c.lines) {
             auto record = game::DiceStoreSaver::DiceStoreData::CreateFromJSON(line);
             if (record && record->slotIndex < 3 && c.slots[static_cast<size_t>(record->slotIndex)] == record->diceNumber &&

@@ -9,10 +9,10 @@
 #include "engine/camera/CameraSystem.h"
 #include "game/puzzle/PuzzleTurn.h"
 
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 }
 
 TEST(PuzzlePanelManagerTest, TheLiveCameraSwitchesAtOnceWhileThePanelMovesAndTheDealWaitsForThePanel) {

@@ -26,6 +26,9 @@
 
 namespace test {
 
+// One step of the game's fixed clock.
+inline constexpr double kFrame = 1.0 / 60;
+
 // Shipped level 0, whose boss comes before wave 2:
 //   turn 0  cards Archer 3, Swordsman 4, Spearman 6; dice 3 and 5; no special roll
 //   turn 1  cards Archer 2, Swordsman 5, Spearman exactly 4, Axeman 3; dice 6 and 2; special 4 and 3

@@ -20,10 +20,10 @@
 
 using engine::GameObject;
 using engine::Vec2;
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 const std::set<std::string> kStory = {"cards_dealt", "dice_rolled", "die_dropped", "card_taken",
                                       "soldier_created", "turn_ended", "money_changed"};
 

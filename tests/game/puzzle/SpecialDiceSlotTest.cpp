@@ -9,10 +9,10 @@
 #include "game/puzzle/PuzzleTurn.h"
 
 using game::SoldierType;
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 
 std::vector<nlohmann::json> SpecialRolls(PuzzleTurn& f) {
     std::vector<nlohmann::json> out;
@@ -129,7 +129,7 @@ TEST(SpecialDiceSlotTest, ASpecialRollThatFillsTheTrayLocksTheSlotAndADieWithout
             }
         f.Seconds(1.2);
         const auto rolled = f.Events("dice_rolled").back();
-        EXPECT_EQ(rolled["numbers"], nlohmann::json::array({6, 1}));
+        EXPECT_EQ(rolled["numbers"], nlohmann::ordered_json::array({6, 1}));
         EXPECT_EQ(rolled["placed"], c.placed);
         EXPECT_TRUE(f.dice().IsTrayFull());
         EXPECT_TRUE(Locked(f)) << "a full tray locks it, though a roll is left";

@@ -10,10 +10,10 @@
 #include "game/puzzle/WorldCard.h"
 
 using engine::Vec3;
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
 
 game::WorldCard* Flying(PuzzleTurn& f) {
     for (const auto& c : f.pools().GetWorldCardPool()->gameObject().Children())

@@ -13,7 +13,6 @@
 
 namespace engine::synth {
 namespace {
-using json = nlohmann::json;
 using Fields = JsonNode::Fields;
 
 constexpr float kMaxSeconds = Synthesiser::kMaxLength;
@@ -55,7 +54,7 @@ public:
     // its own keys change what they name.
     VoiceRecipe Voice(const JsonNode& given) {
         if (given.Value() && given.Value()->is_string()) {
-            const json named = {{"use", *given.Value()}};
+            const nlohmann::json named = {{"use", *given.Value()}};
             return Voice(JsonNode(&named, given.Path(), given.File(), given.Faults()));
         }
         VoiceRecipe voice;
@@ -186,7 +185,7 @@ private:
 };
 }  // namespace
 
-std::vector<ClipRecipe> RecipeReader::Read(const json& doc, const std::string& where, std::vector<std::string>& errors) {
+std::vector<ClipRecipe> RecipeReader::Read(const nlohmann::json& doc, const std::string& where, std::vector<std::string>& errors) {
     DataFaults faults;
     std::vector<ClipRecipe> out;
     JsonNode::Root(doc, where, faults).Object(out, [&](Fields& f, std::vector<ClipRecipe>& recipes) {
@@ -199,7 +198,7 @@ std::vector<ClipRecipe> RecipeReader::Read(const json& doc, const std::string& w
         f["clips"].Each(
             [&](const JsonNode& element) {
                 // A clip is named by its position and, once it has one, its name.
-                const json* v = element.Value();
+                const nlohmann::json* v = element.Value();
                 const JsonNode n = v->is_object() && v->contains("name") && (*v)["name"].is_string()
                                        ? element.WithPath(element.Path() + " (" + (*v)["name"].get<std::string>() + ")")
                                        : element;
@@ -216,7 +215,7 @@ std::vector<ClipRecipe> RecipeReader::Read(const json& doc, const std::string& w
 
 std::vector<ClipRecipe> RecipeReader::ReadFile(const std::string& path, std::vector<std::string>& errors) {
     DataFaults faults;
-    auto doc = ReadJsonFile<json>(path, faults);
+    auto doc = ReadJsonFile<nlohmann::json>(path, faults);
     if (!doc) {
         errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
         return {};
