@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (fuzz/) into build-fuzz/ with clang, libFuzzer and the sanitizers, and runs
-# each for a bounded time, several at once. Corpora are kept in build-fuzz/corpus/<target> across
-# runs and seeded every run from the shipped assets (build-fuzz/seeds/<length>/<target>).
+# Runs the fuzz targets (fuzz/), built into the sanitizer tree build-san/ with clang, libFuzzer and
+# the sanitizers (scripts/build-sanitized.sh), each for a bounded time, several at once. Corpora are
+# kept in build-san/corpus/<target> across runs and seeded every run from the shipped assets
+# (build-san/seeds/<run>/<target>).
+#   scripts/fuzz.sh --smoke                every target from its seeds alone, with a fixed random
+#                                          seed, for the inputs fuzz/smoke.txt gives it: the test
+#                                          command's run, the same run for the same commit
 #   scripts/fuzz.sh --seconds 5 --seeds-only   every target for 5 s from its seeds alone, keeping no
-#                                          corpus (the test command's run: its time does not grow)
+#                                          corpus (its time does not grow)
 #   scripts/fuzz.sh --long                 every target for 12 minutes, 6 at a time
 #   scripts/fuzz.sh --seconds 60 --jobs 4 fuzz_layouts fuzz_config
+#   --seed N                               libFuzzer's random seed (random unless given or --smoke)
 # Exits non-zero when any target crashed, leaked, timed out or tripped a sanitizer; the input that
-# did it is kept in build-fuzz/crashes/<target>/ and named in the summary. A figure line per
+# did it is kept in build-san/crashes/<target>/ and named in the summary. A figure line per
 # target gives the runs executed, the corpus size and the crashes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +20,8 @@ cd "$(dirname "$0")/.."
 seconds=5
 jobs=""
 seeds_only=0
+smoke=0
+seed=""
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -22,27 +29,33 @@ while [ $# -gt 0 ]; do
     --long) seconds=720; jobs=${jobs:-6}; shift ;;
     --jobs) jobs="$2"; shift 2 ;;
     --seeds-only) seeds_only=1; shift ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --smoke) smoke=1; seeds_only=1; seed=${seed:-1}; shift ;;
+    --seed) seed="$2"; shift 2 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then echo "fuzz.sh: --seconds needs a whole number above 0" >&2; exit 2; fi
+if [ -n "$seed" ] && ! [[ "$seed" =~ ^[1-9][0-9]*$ ]]; then echo "fuzz.sh: --seed needs a whole number above 0" >&2; exit 2; fi
 cores=$(nproc)
 jobs=${jobs:-$cores}
 
-cc=clang-14; cxx=clang++-14
-command -v "$cxx" >/dev/null || { cc=clang; cxx=clang++; }
-command -v "$cxx" >/dev/null || { echo "fuzz.sh: clang is not installed (scripts/setup.sh test installs it)" >&2; exit 2; }
+out=build-san
+scripts/build-sanitized.sh fuzzers >/dev/null
+run=${seconds}s
+[ "$smoke" = 1 ] && run=smoke
 
-out=build-fuzz
-if [ ! -f "$out/CMakeCache.txt" ]; then
-  CC=$cc CXX=$cxx cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKR_BUILD_FUZZ=ON \
-    -DKR_BUILD_TESTS=OFF -DKR_BUILD_BENCH=OFF >"$out.configure.log" 2>&1 \
-    || { cat "$out.configure.log" >&2; exit 1; }
-  rm -f "$out.configure.log"
-fi
-cmake --build "$out" -j"$cores" --target fuzzers >"$out/build.log" 2>&1 || { tail -40 "$out/build.log" >&2; exit 1; }
+# A smoke run also keeps every address the same from run to run (no address randomisation, where
+# the machine allows it): coverage that depends on where things lie, such as the order of a table
+# of pointers, would otherwise steer the mutations elsewhere in each run.
+same_addresses=()
+if [ "$smoke" = 1 ] && setarch "$(uname -m)" -R true 2>/dev/null; then same_addresses=(setarch "$(uname -m)" -R); fi
+
+# The inputs of a smoke run of target $1 (fuzz/smoke.txt).
+smoke_runs() {
+  awk -v t="$1" '$1 == t { print $2; found = 1 } END { if (!found) print 2000 }' fuzz/smoke.txt
+}
 
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$out"/fuzzers/fuzz_*; do targets+=("$(basename "$f")"); done
@@ -55,7 +68,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 run_target() {
   local t=$1 bin="$out/fuzzers/$1"
-  local corpus="$out/corpus/$t" seeds="$out/seeds/${seconds}s/$t" crashes="$out/crashes/$t" tmp="$out/tmp/${seconds}s/$t"
+  local corpus="$out/corpus/$t" seeds="$out/seeds/$run/$t" crashes="$out/crashes/$t" tmp="$out/tmp/$run/$t"
   # A kept corpus is read whole before the time starts: a run from the seeds alone stays short.
   [ "$seeds_only" = 1 ] && corpus="$tmp/corpus"
   rm -rf "$seeds" "$tmp"
@@ -65,7 +78,11 @@ run_target() {
   TMPDIR="$tmp" KR_FUZZ_SEEDS="$seeds" "$bin" >"$logs/$t.seeds.log" 2>&1 || code=$?
   if [ "$code" -eq 0 ]; then
     # Inputs are whole files: mutants keep their length from the first run (-len_control=0).
-    TMPDIR="$tmp" "$bin" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
+    # A smoke run is bounded by its inputs, not by time, so a slower machine runs the same inputs;
+    # nor does it read its corpus folder again on a timer, which would change what it mutates next.
+    local bound=(-max_total_time="$seconds")
+    [ "$smoke" = 1 ] && bound=(-runs="$(smoke_runs "$t")" -reload=0)
+    TMPDIR="$tmp" "${same_addresses[@]}" "$bin" "${bound[@]}" ${seed:+-seed="$seed"} -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
       -len_control=0 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$logs/$t.log" 2>&1 || code=$?
   else
     cp "$logs/$t.seeds.log" "$logs/$t.log"
@@ -74,10 +91,14 @@ run_target() {
   echo "$code" >"$logs/$t.rc"
 }
 
-# Logs of runs of one length go together, so that a long run and a short one can run at once.
-logs="$out/logs/${seconds}s"
+# Logs of runs of one kind go together, so that a long run and a short one can run at once.
+logs="$out/logs/$run"
 mkdir -p "$logs"
-echo "fuzz.sh: ${#targets[@]} targets, ${seconds} s each, ${jobs} at a time"
+if [ "$smoke" = 1 ]; then
+  echo "fuzz.sh: ${#targets[@]} targets from their seeds, the inputs of fuzz/smoke.txt each, seed $seed, ${jobs} at a time"
+else
+  echo "fuzz.sh: ${#targets[@]} targets, ${seconds} s each, ${jobs} at a time${seed:+, seed $seed}"
+fi
 failed=()
 running=0
 for t in "${targets[@]}"; do
