@@ -31,6 +31,9 @@ void King::DecreaseHealth(float amount) {
 }
 
 void King::Die() {
+    // A fall once the last wave is beaten changes nothing: the battle is won.
+    WarManager* war = gameManager ? gameManager->GetWarManager() : nullptr;
+    if (war && !war->Decide(WarManager::Outcome::Lost)) return;
     runtime().trace().Emit("king_died");
     if (kingAnimation) kingAnimation->PlayDeathAnimation();
     StartSequence(DieSequence());

@@ -2,7 +2,8 @@
 // holds no formation point and is not in the soldier list. Enemies walk at it when no soldier is
 // near, and a blow that finds no soldier falls on it; it takes such blows only while the army has
 // no soldier at all. Its death loses the battle: the enemies hear OnDefeated at once (with the
-// defeat sound and a vibration), the defeat panel comes 2.5 s later.
+// defeat sound and a vibration), the defeat panel comes 2.5 s later. A fall after the last monster
+// of the last wave has died comes too late: the battle is won, and the fall plays and stores nothing.
 #pragma once
 
 #include "engine/core/Component.h"

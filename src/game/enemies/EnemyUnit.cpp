@@ -46,6 +46,16 @@ GameManager* EnemyUnit::Hub() const {
     return hub ? hub : GameManager::Instance;
 }
 
+WarManager* EnemyUnit::War() const {
+    GameManager* hub = Hub();
+    return hub ? hub->GetWarManager() : nullptr;
+}
+
+bool EnemyUnit::IsBattleDecided() const {
+    const WarManager* war = War();
+    return war && war->IsDecided();
+}
+
 engine::Vec3 EnemyUnit::GetPosition() const { return gameObject().transform().Position(); }
 
 void EnemyUnit::InitEnemy() {
@@ -61,16 +71,12 @@ void EnemyUnit::SetPosition(engine::Vec3 position) {
 
 void EnemyUnit::SetEnemyManager(EnemyManager* manager) {
     enemyManager = manager;
-    GameManager* hub = Hub();
-    if (WarManager* war = hub ? hub->GetWarManager() : nullptr)
-        war->OnDefeated.Subscribe(this, &EnemyUnit::PlayVictoryAnimation);
-    if (enemySound) enemySound->Init(hub);
+    if (WarManager* war = War()) war->OnDefeated.Subscribe(this, &EnemyUnit::PlayVictoryAnimation);
+    if (enemySound) enemySound->Init(Hub());
 }
 
 void EnemyUnit::UnsubscribeVictory() {
-    GameManager* hub = Hub();
-    if (WarManager* war = hub ? hub->GetWarManager() : nullptr)
-        war->OnDefeated.Unsubscribe(this, &EnemyUnit::PlayVictoryAnimation);
+    if (WarManager* war = War()) war->OnDefeated.Unsubscribe(this, &EnemyUnit::PlayVictoryAnimation);
 }
 
 void EnemyUnit::DecreaseHealth(float damage, DeathType deathType) {

@@ -21,6 +21,7 @@
 namespace game {
 
 class GameManager;
+class WarManager;
 
 class EnemyUnit : public engine::ComponentOf<EnemyUnit>, public I_Enemy {
 public:
@@ -59,6 +60,9 @@ public:
 
 protected:
     GameManager* Hub() const;
+    WarManager* War() const;
+    // The King has fallen or the last wave is beaten: no enemy's death changes the battle any more.
+    bool IsBattleDecided() const;
     void UnsubscribeVictory();
     // "enemy_died" with the killing hit's death type.
     void TraceDied() const;

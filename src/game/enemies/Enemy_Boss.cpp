@@ -11,13 +11,8 @@
 namespace game {
 
 void Enemy_Boss::Die() {
-    GameManager* hub = Hub();
-    if (WaveManager* waves = hub ? hub->GetWaveManager() : nullptr) {
-        waves->SaveWave();
-        waves->SetIsBossEliminated(true);
-    }
-    if (UI_Manager* ui = hub ? hub->GetUI_Manager() : nullptr) ui->ShowCheckpointReachedFeedback();
-    if (HapticManager* haptics = hub ? hub->GetHapticManager() : nullptr) haptics->VibratePeek();
+    // After the King's fall the battle is lost: the boss's death is no checkpoint.
+    if (!IsBattleDecided()) SaveCheckpoint();
     if (enemyAnimation) enemyAnimation->PlayDeathAnimation();
     if (enemyMovement) enemyMovement->DisableAgent();
     int count = 0;
@@ -31,12 +26,23 @@ void Enemy_Boss::Die() {
     StartSequence(DieSequence(count));
 }
 
+void Enemy_Boss::SaveCheckpoint() {
+    GameManager* hub = Hub();
+    if (WaveManager* waves = hub ? hub->GetWaveManager() : nullptr) {
+        waves->SaveWave();
+        waves->SetIsBossEliminated(true);
+    }
+    if (UI_Manager* ui = hub ? hub->GetUI_Manager() : nullptr) ui->ShowCheckpointReachedFeedback();
+    if (HapticManager* haptics = hub ? hub->GetHapticManager() : nullptr) haptics->VibratePeek();
+}
+
 engine::Sequence Enemy_Boss::DieSequence(int count) {
     co_await engine::Wait(kDeathDuration);
     UnsubscribeVictory();
     gameObject().SetActive(false);
     if (enemyHealth) enemyHealth->RefreshHealth();
-    if (count != 0) co_return;
+    // With the battle lost meanwhile there is no next turn to come back to.
+    if (count != 0 || IsBattleDecided()) co_return;
     GameManager* hub = Hub();
     engine::Trace& trace = runtime().trace();
     if (trace.Enabled()) {

@@ -30,28 +30,39 @@ void Enemy_Monster::Die() {
         count = enemyManager->GetAliveEnemyNumber();
         finished = enemyManager->IsEnemyWaveFinished();
     }
+    const bool endsFight = finished && count == 0;
+    // The fall of the last monster of the last wave wins the battle, unless the King fell first.
+    WarManager* war = War();
+    const bool wins = endsFight && IsOfLastWave() && (!war || war->Decide(WarManager::Outcome::Won));
     CancelInvoke("ControlDestination");
     TraceDied();
-    StartSequence(DieSequence(count, finished));
+    StartSequence(DieSequence(endsFight, wins));
 }
 
-engine::Sequence Enemy_Monster::DieSequence(int count, bool finished) {
+bool Enemy_Monster::IsOfLastWave() const {
     GameManager* hub = Hub();
-    WaveManager* waves = hub ? hub->GetWaveManager() : nullptr;
-    const bool lastWave = enemyManager && waves && enemyManager->GetEnemyWaveCount() == waves->GetCurrentWaveCounter();
+    const WaveManager* waves = hub ? hub->GetWaveManager() : nullptr;
+    return enemyManager && waves && enemyManager->GetEnemyWaveCount() == waves->GetCurrentWaveCounter();
+}
+
+engine::Sequence Enemy_Monster::DieSequence(bool endsFight, bool wins) {
+    GameManager* hub = Hub();
     co_await engine::Wait(kDeathDuration);
     runtime().tweens().Kill(gameObject());
     UnsubscribeVictory();
     if (enemyHealth) enemyHealth->RefreshHealth();
     EnemyManager* manager = enemyManager;
     if (manager) manager->DeSpawnEnemy(type, this);
-    if (!finished || count != 0 || !hub) co_return;
+    if (!endsFight || !hub) co_return;
+    // A battle lost meanwhile has no next turn: the puzzle panel stays down.
+    if (!wins && IsBattleDecided()) co_return;
+    WaveManager* waves = hub->GetWaveManager();
     engine::Trace& trace = runtime().trace();
     if (trace.Enabled())
         trace.Emit("fight_ended", {{"waveCounter", waves ? waves->GetCurrentWaveCounter() : 0},
                                    {"boss", false},
-                                   {"victory", lastWave}});
-    if (lastWave) {
+                                   {"victory", wins}});
+    if (wins) {
         Victory();
         co_return;
     }

@@ -9,7 +9,7 @@
 #include "support/EngineFixture.h"
 
 namespace {
-using Kind = engine::PointerInput::Kind;
+using PointerKind = engine::PointerInput::Kind;
 
 struct Map : test::EngineFixture {
     game::MapController* map = nullptr;
@@ -32,7 +32,7 @@ struct Map : test::EngineFixture {
         });
         Frames(1);
     }
-    void Feed(Kind kind, engine::Vec2 at) { engine::Pointer::Of(rt).Feed(kind, at); }
+    void Feed(PointerKind kind, engine::Vec2 at) { engine::Pointer::Of(rt).Feed(kind, at); }
     engine::Vec3 At() const { return camera->Position(); }
 };
 }  // namespace
@@ -60,14 +60,14 @@ TEST(MapControllerTest, TheCameraFollowsTheFingerTheOtherWayAndStopsAtItsLimits)
                           Case{{-3000, 3000}, 4, -1}}) {
         Map m;
         engine::Vec2 at{500, 900};
-        m.Feed(Kind::Down, at);
+        m.Feed(PointerKind::Down, at);
         m.Frames(1);
         for (int i = 0; i < 6; ++i) {
             at = at + c.drag;
-            m.Feed(Kind::Move, at);
+            m.Feed(PointerKind::Move, at);
             m.Frames(1);
         }
-        m.Feed(Kind::Up, at);
+        m.Feed(PointerKind::Up, at);
         m.Frames(1);
         EXPECT_NEAR(m.At().x, c.x, 1e-4) << c.drag.x;
         EXPECT_NEAR(m.At().z, c.z, 1e-4) << c.drag.y;
@@ -78,19 +78,19 @@ TEST(MapControllerTest, AFrozenMapIsNeitherDraggedNorClampedAndATapDoesNotMoveIt
     Map m;
     m.map->SetCanMove(false);
     m.camera->SetPosition({9, 20, 9});  // as a flight might leave it
-    m.Feed(Kind::Down, {100, 100});
+    m.Feed(PointerKind::Down, {100, 100});
     m.Frames(1);
-    m.Feed(Kind::Move, {400, 400});
+    m.Feed(PointerKind::Move, {400, 400});
     m.Frames(2);
     EXPECT_EQ(m.At().x, 9);
     EXPECT_EQ(m.At().z, 9);
 
     m.map->SetCanMove(true);
-    m.Feed(Kind::Up, {400, 400});
+    m.Feed(PointerKind::Up, {400, 400});
     m.Frames(1);
     EXPECT_EQ(m.At().x, 4) << "clamped again once it may move";
-    m.Feed(Kind::Down, {300, 300});
-    m.Feed(Kind::Up, {300, 300});
+    m.Feed(PointerKind::Down, {300, 300});
+    m.Feed(PointerKind::Up, {300, 300});
     m.Frames(1);
     EXPECT_EQ(m.At().x, 4);
     EXPECT_EQ(m.At().z, 9);
