@@ -57,8 +57,12 @@ TEST(CommandLineTest, NumbersArePlainDecimals) {
         std::string error;
         const bool ok = Parses({c.flag, c.value}, o, error);
         EXPECT_EQ(ok, c.accepted) << c.flag << " \"" << c.value << "\": " << error;
-        if (ok && std::string(c.flag) == "--seconds") EXPECT_EQ(*o.seconds, c.expected) << c.value;
-        if (ok && std::string(c.flag) == "--seed") EXPECT_EQ(o.seed, static_cast<std::uint64_t>(c.expected)) << c.value;
+        if (ok && std::string(c.flag) == "--seconds") {
+            EXPECT_EQ(*o.seconds, c.expected) << c.value;
+        }
+        if (ok && std::string(c.flag) == "--seed") {
+            EXPECT_EQ(o.seed, static_cast<std::uint64_t>(c.expected)) << c.value;
+        }
         if (!ok) {
             EXPECT_NE(error.find(c.flag), std::string::npos) << error;
         }

@@ -182,8 +182,9 @@ TEST(BattleOutcomeTest, TheKingFallingOnceTheLastWaveIsBeatenLosesNothing) {
         EXPECT_EQ(f.Count("king_died"), 0u);
         EXPECT_EQ(f.Finishes(), std::vector<bool>{true});
         f.ExpectOneEndPanel(true);
-        if (c.after > game::EnemyUnit::kDeathDuration)
+        if (c.after > game::EnemyUnit::kDeathDuration) {
             EXPECT_EQ(f.Stored(), storedBefore) << "the fall stores nothing over the victory";
+        }
         EXPECT_EQ(f.rt().prefs().GetInt("GameContinues", -1), 0) << "the battle is over, as won";
         EXPECT_EQ(f.rt().prefs().GetInt("WaveCounter", -1), 0);
         EXPECT_TRUE(game::BattleManager::Instance->IsBattleWon());
