@@ -48,18 +48,35 @@ void SoldierCreator::InitSpawnPointList() {
     }
 }
 
-int SoldierCreator::FindPlace(float width, float length) const {
+std::vector<int> SoldierCreator::CoveredPoints(int anchor, float width, float length) const {
     const int n = std::max(1, maxColumnCount);
+    const int column = spawnPoints[static_cast<size_t>(anchor)].columnIndex;
+    std::vector<int> covered;
+    if (Is(width, 1) && Is(length, 1)) {
+        covered = {anchor};
+    } else if (Is(width, 1) && Is(length, 2)) {
+        covered = {anchor, anchor + n};
+    } else if (Is(width, 2) && Is(length, 2) && column == 0) {
+        // The centre column with both of its neighbours, in two rows.
+        covered = {anchor, anchor + n, anchor + 1, anchor + 2, anchor + n + 1, anchor + n + 2};
+    } else if (Is(width, 2) && Is(length, 2) && (column == 3 || column == 4)) {
+        // A far column with the near one on its side, in two rows.
+        covered = {anchor, anchor + n, anchor - 2, anchor - 2 + n};
+    }
+    const int count = static_cast<int>(spawnPoints.size());
+    for (int index : covered)
+        if (index < 0 || index >= count) return {};
+    return covered;
+}
+
+int SoldierCreator::FindPlace(float width, float length) const {
     const int count = static_cast<int>(spawnPoints.size());
     for (int i = 0; i < count; ++i) {
-        const SpawnPoint& p = spawnPoints[static_cast<size_t>(i)];
-        if (p.isFilled) continue;
-        if (Is(width, 1) && Is(length, 1)) return i;
-        const bool nextRowFree = i + n < count && !spawnPoints[static_cast<size_t>(i + n)].isFilled;
-        if (Is(width, 1) && Is(length, 2) && nextRowFree) return i;
-        if (Is(width, 2) && Is(length, 2) && nextRowFree &&
-            (p.columnIndex == 0 || p.columnIndex == 3 || p.columnIndex == 4))
-            return i;
+        const std::vector<int> covered = CoveredPoints(i, width, length);
+        const bool free = !covered.empty() && std::none_of(covered.begin(), covered.end(), [&](int index) {
+            return spawnPoints[static_cast<size_t>(index)].isFilled;
+        });
+        if (free) return i;
     }
     return -1;
 }
@@ -74,7 +91,6 @@ engine::Vec3 SoldierCreator::SpawnSoldier(SoldierType type, PlayerArmyManager* p
     const int i = FindPlace(width, length);
     if (i < 0) return {};
 
-    const int n = std::max(1, maxColumnCount);
     const SpawnPoint& anchor = spawnPoints[static_cast<size_t>(i)];
     const bool single = Is(width, 1) && Is(length, 1);
     const engine::Vec3 position =
@@ -96,18 +112,8 @@ engine::Vec3 SoldierCreator::SpawnSoldier(SoldierType type, PlayerArmyManager* p
     SetUpgradeAmounts(*unit);
     if (std::find(soldierList.begin(), soldierList.end(), unit) == soldierList.end()) soldierList.push_back(unit);
 
-    std::vector<int> taken;
-    if (single) {
-        taken = {i};
-    } else if (Is(width, 1)) {
-        taken = {i, i + n};
-    } else if (anchor.columnIndex == 0) {
-        taken = {i, i + n, i + 1, i + 2, i + n + 1, i + n + 2};
-    } else {
-        taken = {i, i + n, i - 2, i - 2 + n};
-    }
+    const std::vector<int> taken = CoveredPoints(i, width, length);
     for (int index : taken) {
-        if (index < 0 || index >= static_cast<int>(spawnPoints.size())) continue;
         spawnPoints[static_cast<size_t>(index)].isFilled = true;
         if (locator) locator->AddToSpawnPointIndices(index);
     }

@@ -1,7 +1,7 @@
 // Recruits soldiers onto the army's formation and keeps the list of living soldiers. The formation
 // is 60 spawn points in rows of `maxColumnCount`, each row filled from the centre outward (centre,
-// left, right, far left, far right); a unit takes the first place that fits its footprint (1 x 1,
-// 1 x 2 or 2 x 2), is given the player's upgraded stats for its kind and rises out of the ground.
+// left, right, far left, far right); a unit takes the first place where every point its footprint
+// (1 x 1, 1 x 2 or 2 x 2) covers is free, is given the player's upgraded stats for its kind and rises out of the ground.
 // A dead unit's points are free again.
 #pragma once
 
@@ -52,7 +52,11 @@ public:
 
 private:
     void InitSpawnPointList();
-    // The first anchor index that fits the footprint, or -1.
+    // The points a unit of the footprint anchored at `anchor` stands on, anchor first; none when it
+    // cannot anchor there (a 2 x 2 only anchors in the centre or a far column, and every point must
+    // lie in the formation).
+    std::vector<int> CoveredPoints(int anchor, float width, float length) const;
+    // The first anchor index whose every covered point is free, or -1.
     int FindPlace(float width, float length) const;
     void SetUpgradeAmounts(I_Soldier& createdSoldier);
     // "soldier_created": the kind, its anchor point and the stats it was given.

@@ -55,6 +55,9 @@ TEST(SoldierCreatorTest, AUnitTakesTheFirstPlaceThatFitsItsFootprint) {
         {"far right, four points", ArmyFixture::kMachine, {0, 3}, 4, {4, 9, 2, 7}, {4, 0, 1}},
         {"the next row's centre", ArmyFixture::kMachine, {0, 3, 4}, 5, {5, 10, 6, 7, 11, 12}, {0, 0, 3}},
         {"a machine needs the point behind its anchor", ArmyFixture::kMachine, {5, 8, 9}, 10, {10, 15, 11, 12, 16, 17}, {0, 0, 5}},
+        // Every point a machine covers must be free, its sides too: it never stands on a soldier.
+        {"a machine skips places where a side point is held", ArmyFixture::kMachine, {1}, 4, {4, 9, 2, 7}, {4, 0, 1}},
+        {"... a side point in the row behind too", ArmyFixture::kMachine, {1, 7}, 8, {8, 13, 6, 11}, {-4, 0, 3}},
         {"a kind without a template", ArmyFixture::kNoTemplate, {}, -1, {}, {}},
     };
     for (const Case& c : cases) {
