@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -110,8 +111,14 @@ bool CheckRunFiles(const Options& o, std::string& error) {
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
+    // An option given twice would leave it to chance which value the run takes.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!given.insert(a == "-h" ? "--help" : a).second) {
+            error = "option \"" + a + "\" is given twice; give it once";
+            return false;
+        }
         auto value = [&](std::string& into) {
             if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].rfind("--", 0) == 0)) {
                 error = a + " needs a value";

@@ -85,6 +85,20 @@ TEST(CommandLineTest, AnEmptyFileOrFolderNameIsRefused) {
     EXPECT_TRUE(Parses({"--trace", "-", "--data-dir", "d", "--check-config"}, o, error)) << error;
 }
 
+TEST(CommandLineTest, AnOptionGivenTwiceIsRefused) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--seconds", "1", "--seconds", "2"},
+             {"--headless", "--seed", "3", "--headless"},
+             {"--data-dir", "a", "--data-dir", "a"},
+             {"-h", "--help"},
+         }) {
+        app::Options o;
+        std::string error;
+        EXPECT_FALSE(Parses(args, o, error)) << args[0];
+        EXPECT_NE(error.find("given twice"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLineTest, TwoOptionsNamingTheSameFileAreRefused) {
     test::TempDataDir dir;
     const std::string script = dir.File("a.jsonl");

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// As long as the longest run the command line allows (--seconds).
+constexpr double kLongestTime = 1e7;
+
 bool IsPath(const Json& j) { return j.is_string() && !j.get<std::string>().empty(); }
 // A number a float can hold (the pointer's coordinates are floats).
 bool IsCoordinate(const Json& j) {
@@ -45,9 +48,11 @@ bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<I
         const Json& j = *parsed;
         Item item;
         item.line = lineNo;
-        if (!j.contains("t") || !IsCoordinate(j["t"]) || j["t"].get<double>() < 0)
+        if (!j.contains("t") || !j["t"].is_number() || !(j["t"].get<double>() >= 0))
             return fail("\"t\" must be a number of seconds, 0 or more");
         item.t = j["t"].get<double>();
+        if (item.t > kLongestTime)
+            return fail("\"t\" is " + FloatText(item.t) + " s, beyond the longest run (" + std::to_string(static_cast<long long>(kLongestTime)) + " s)");
         if (item.t < last) return fail("\"t\" goes back in time (lines must be in time order)");
         last = item.t;
         int actions = 0;

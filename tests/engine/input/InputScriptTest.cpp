@@ -42,6 +42,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirFileAndLine) {
              Case{"{\"t\":1,\"drag\":{\"from\":\"A\"}}", "s.jsonl:1: \"drag\" must be {\"from\": path, \"to\": path}"},
              // Lines no script writer makes: beyond a float, a key twice, a NUL byte, too deep.
              Case{"{\"t\":1,\"pointer\":\"down\",\"x\":1e300,\"y\":2}", "s.jsonl:1: a pointer event needs numbers \"x\" and \"y\" (canvas units)"},
+             Case{"{\"t\":1e300,\"tap\":\"A\"}", "s.jsonl:1: \"t\" is 1e+300 s, beyond the longest run (10000000 s)"},
              Case{"{\"t\":1,\"t\":0,\"tap\":\"A\"}", "s.jsonl:1: not a JSON object (at t: is given twice in one object)"},
              Case{std::string("{\"t\":1,\"tap\":\"A\"}\0{", 19),
                   "s.jsonl:1: not a JSON object (at line 1, column 18: broken JSON: a NUL byte)"},
