@@ -22,6 +22,9 @@ void SaveFailureNotice::OnCreate() {
 }
 
 void SaveFailureNotice::OnUpdate() {
+    // A later copy removed in OnCreate still updates in the frame it was built: the run's one
+    // notice speaks for both.
+    if (gameObject().IsDestroyPending()) return;
     engine::Runtime& rt = runtime();
     if (state_ == State::Waiting) {
         if (rt.files().WriteFailures() > 0) Show("write_failed", rt.files().LastError());

@@ -79,9 +79,12 @@ TEST(SaveFailureNoticeTest, AGameOverADataFolderThatIsAFileGoesOnAndTellsThePlay
     test::TempDataDir dir;
     const std::string notAFolder = dir.File("data");
     std::ofstream(notAFolder) << "not a folder";
-    auto run = test::RunGame({"--headless", "--seconds", "2", "--data-dir", notAFolder, "--trace", "-"});
+    // The bot presses Battle: the loading scene comes a second time, and with it a second copy of
+    // the notice, which must not tell the player again.
+    auto run = test::RunGame(
+        {"--headless", "--autoplay", "good", "--seconds", "5", "--data-dir", notAFolder, "--trace", "-"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(test::CountEvents(run.TraceLines(), "save_notice_shown"), 1);
+    EXPECT_EQ(test::CountEvents(run.TraceLines(), "save_notice_shown"), 1) << "once in a run";
     EXPECT_NE(run.err.find("your progress cannot be saved"), std::string::npos) << run.err;
-    EXPECT_GE(test::CountEvents(run.TraceLines(), "scene_loaded"), 2) << "the game goes on to the menu";
+    EXPECT_GE(test::CountEvents(run.TraceLines(), "scene_loaded"), 3) << "the game goes on to the menu and the battle";
 }
