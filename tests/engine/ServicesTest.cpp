@@ -1,5 +1,10 @@
 // The engine's services: random numbers, preferences and data files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,6 +132,45 @@ TEST(DataFilesTest, ReadAppendDeleteAndAtomicReplace) {
     EXPECT_EQ(written[0]["file"], "ArmyData.json");
     EXPECT_EQ(written[0]["lines"], 2);
     EXPECT_EQ(trace.Events("file_deleted").size(), 1u);
+}
+
+// A file the system will not remove: a folder the user cannot write to, or for root (who may write
+// anywhere), a file marked unchangeable where the file system has that mark. False when neither can be.
+namespace {
+bool MakeUndeletable(const std::string& folder, const std::string& file, bool undo = false) {
+    if (geteuid() != 0) return chmod(folder.c_str(), undo ? 0755 : 0555) == 0;
+    const int fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = undo ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return ok;
+}
+}  // namespace
+
+TEST(DataFilesTest, AFileThatCannotBeDeletedIsAFailedWriteAndStays) {
+    test::TempDataDir dir;
+    Time time;
+    Trace trace(time);
+    trace.SetCapture(true);
+    DataFiles files(dir.str(), &trace);
+    const std::string path = dir.File("ArmyData.json");
+    files.ReplaceAllLines(path, {"{\"a\":1}"});
+    if (!MakeUndeletable(dir.str(), path)) GTEST_SKIP() << "no way here to make a file that cannot be removed";
+    const bool deleted = files.Delete(path);
+    MakeUndeletable(dir.str(), path, true);
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(files.Exists(path));
+    EXPECT_EQ(files.WriteFailures(), 1);
+    EXPECT_TRUE(trace.Events("file_deleted").empty()) << "not reported as done";
+    const auto failed = trace.Events("file_write_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["file"], "ArmyData.json");
+    EXPECT_NE(failed[0]["error"].get<std::string>().find("cannot delete"), std::string::npos) << failed[0]["error"];
+    EXPECT_TRUE(files.Delete(path)) << "once it can be removed, it is";
+    EXPECT_FALSE(files.Exists(path));
 }
 
 TEST(DataFilesTest, FailedReplaceLeavesTheOldFile) {

@@ -58,15 +58,16 @@ bool DataFiles::Exists(const std::string& path) const {
     return fs::is_regular_file(path, ec);
 }
 
-void DataFiles::Delete(const std::string& path) {
+bool DataFiles::Delete(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return;
-    if (fs::remove(path, ec)) {
-        Traced("file_deleted", path, -1);
-        AfterWrite(path);
-    } else {
+    if (!fs::is_regular_file(path, ec)) return true;
+    if (!fs::remove(path, ec)) {
         lastError_ = "cannot delete " + path + ": " + ec.message();
+        WriteFailed(path);
+        return false;
     }
+    Traced("file_deleted", path, -1);
+    return AfterWrite(path);
 }
 
 std::optional<std::string> DataFiles::ReadText(const std::string& path) const {

@@ -22,7 +22,9 @@ public:
     bool EnsureDirectory(std::string* error = nullptr) const;
 
     bool Exists(const std::string& path) const;
-    void Delete(const std::string& path);
+    // Removes the file; true when it is gone (or was never there). A file that cannot be removed
+    // is a failed write ("file_write_failed", counted in WriteFailures) and stays as it was.
+    bool Delete(const std::string& path);
     // Every line, in order, without line ends; nothing when the file does not exist.
     std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
     // Appends each string as one line ended by a line feed, creating the file if needed.
