@@ -38,7 +38,8 @@ Module.kingsrollSaves = (function () {
   }
   // Names the game writes: plain file names, never a temporary file of an unfinished replace.
   function keptName(name) {
-    return name !== "." && name !== ".." && name.indexOf("/") < 0 && !/\.tmp$/.test(name);
+    return name !== "" && name !== "." && name !== ".." && name.indexOf("/") < 0 && name.indexOf("\0") < 0 &&
+      !/\.tmp$/.test(name);
   }
 
   function restore() {
@@ -51,7 +52,12 @@ Module.kingsrollSaves = (function () {
     for (var i = 0; i < store.length; ++i) {
       var key = store.key(i);
       if (key.indexOf(PREFIX) !== 0 || !keptName(key.slice(PREFIX.length))) continue;
-      FS.writeFile(DIR + "/" + key.slice(PREFIX.length), toBytes(store.getItem(key)));
+      // A stored file the file system will not take is left out: the rest of the game still loads.
+      try {
+        FS.writeFile(DIR + "/" + key.slice(PREFIX.length), toBytes(store.getItem(key)));
+      } catch (e) {
+        console.warn("kingsroll: the stored " + JSON.stringify(key) + " cannot be restored (" + e + "); it is left out");
+      }
     }
   }
 

@@ -283,6 +283,11 @@ async function keptOnReload(browser) {
   await g.tap("Canvas/OptionsPanel/Window/Haptics/EnabledToggle");
   await g.waitEvent("pref_set", { key: "Haptics", value: -1 }, 5, from);
   const before = await storedPrefs(g);
+  // Stored keys the game never writes (an empty file name, a NUL byte) are left out at the reload.
+  await g.run(() => {
+    localStorage.setItem("kingsroll:file:", "{}");
+    localStorage.setItem("kingsroll:file:a\u0000b", "{}");
+  });
   await g.close();
 
   g = await GamePage.open(browser, "trace", "the reloaded page");
