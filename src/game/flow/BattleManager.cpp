@@ -1,6 +1,7 @@
 #include "game/flow/BattleManager.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +23,17 @@ void BattleManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-bool BattleManager::IsPreviousBattleFinished() const { return runtime().prefs().GetInt(GameContinuesKey) == 0; }
+bool BattleManager::IsPreviousBattleFinished() const {
+    const int mark = runtime().prefs().GetInt(GameContinuesKey);
+    // Only the checkpoint's own 1 marks a battle to continue; another value (a damaged store) grants
+    // no checkpoint, and the battle's start clears what it left.
+    if (mark != 0 && mark != 1 && !reportedOddMark_) {
+        reportedOddMark_ = true;
+        std::cerr << "kingsroll: preference \"" << GameContinuesKey << "\" = " << mark
+                  << " is neither 0 nor 1: there is no battle to continue\n";
+    }
+    return mark != 1;
+}
 
 void BattleManager::SetGameContinue(int index) { runtime().prefs().SetInt(GameContinuesKey, index); }
 

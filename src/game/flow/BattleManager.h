@@ -26,7 +26,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    // True when no battle is in progress ("GameContinues" is 0 or was never written).
+    // True when no battle is in progress: "GameContinues" is anything but the checkpoint's 1 (a value
+    // other than 0 or 1 is said once on stderr).
     bool IsPreviousBattleFinished() const;
     void SetGameContinue(int index);
     // Sets the flag and always stores "GameContinues" as 0: a battle that ended is over.
@@ -46,6 +47,7 @@ public:
 
 private:
     static constexpr const char* GameContinuesKey = "GameContinues";
+    mutable bool reportedOddMark_ = false;
 };
 
 }  // namespace game

@@ -49,7 +49,15 @@ TEST_F(BattleManagerTest, GameContinuesKeyMarksABattleInProgress) {
     bm.SetIsBattleWon(false);  // whatever the outcome, the battle is over
     EXPECT_EQ(f.rt.prefs().GetInt("GameContinues"), 0);
     EXPECT_FALSE(bm.IsBattleWon());
-    bm.SetGameContinue(7);
+    // A damaged store's other values grant no checkpoint, and say so once.
+    for (int odd : {2, -1, 7}) {
+        bm.SetGameContinue(odd);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(bm.IsPreviousBattleFinished()) << odd;
+        EXPECT_TRUE(bm.IsPreviousBattleFinished()) << odd;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("\"GameContinues\" = 2 is neither 0 nor 1") != std::string::npos, odd == 2) << err;
+    }
     bm.SetIsBattleWon(true);
     EXPECT_EQ(f.rt.prefs().GetInt("GameContinues"), 0);
     EXPECT_TRUE(bm.IsBattleWon());

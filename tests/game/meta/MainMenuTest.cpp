@@ -39,9 +39,10 @@ constexpr const char* kPanel = "Canvas/ContinuePanel";
 }  // namespace
 
 TEST(MainMenuTest, TheContinuePanelOpensExactlyWhenABattleIsInProgress) {
-    for (int gameContinues : {0, 1, -3}) {
+    // Only the checkpoint's 1 is a battle to continue: a damaged store's -3 or 2 is none.
+    for (int gameContinues : {0, 1, -3, 2}) {
         MenuFixture f(gameContinues);
-        EXPECT_EQ(f.Shown(kPanel), gameContinues != 0) << "GameContinues " << gameContinues;
+        EXPECT_EQ(f.Shown(kPanel), gameContinues == 1) << "GameContinues " << gameContinues;
     }
 }
 
