@@ -45,6 +45,7 @@ void CardDiceSlot::RefreshDiceSlot() {
 
 bool CardDiceSlot::WouldTake(int number) const {
     if (isFilled || !card || card->HasTaken()) return false;
+    if (const DiceManager* manager = Manager(); manager && !manager->IsTurnInPlay()) return false;
     return isSpecialSlot ? number == diceNumber : true;
 }
 

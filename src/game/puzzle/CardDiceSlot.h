@@ -2,7 +2,8 @@
 // once (filled); a smaller die is a payment: the number drops by the die's value and the slot waits
 // for more. An exact slot shows the die face it wants and takes only that number. Each die taken
 // makes the card wiggle; each fill counts towards the card, which is taken when all its slots are
-// filled. A filled slot, or a slot of a taken card, refuses further dice.
+// filled. A filled slot, a slot of a taken card, or any slot once the turn is no longer in play
+// (the panel away from its place up) refuses further dice.
 #pragma once
 
 #include <vector>

@@ -26,7 +26,7 @@ void Dice::SetIsStored(bool stored, DiceStore::StoreItem* item) {
 }
 
 void Dice::ChangeInitialPositionSavedStoredDice(engine::Vec3 newPosition, engine::Transform& parent) {
-    initialPosition = newPosition;
+    initialPosition = parent.InverseTransformPoint(newPosition);
     initialParent = &parent.gameObject();
 }
 
@@ -38,7 +38,7 @@ void Dice::InitDice(engine::Vec3 position, engine::Vec3 eulerAngles, DiceManager
     t.SetPosition(spawnPointHolder.transform().Position());
     t.SetEulerAngles({0, 0, 0});
     const float duration = manager ? manager->GetDiceMoveDuration() : 0;
-    initialPosition = position;
+    initialPosition = t.Parent() ? t.Parent()->InverseTransformPoint(position) : position;
     runtime().tweens().Move(t, position, duration);
     initialEulerAngles = eulerAngles;
     runtime().tweens().Rotate(t, eulerAngles, duration);
@@ -69,18 +69,23 @@ void Dice::Move() {
 void Dice::Release() {
     // A used-up die dragged again before its slot returns it to the pool stays where the slot put it.
     if (isAccepted && !isOnSlot) return;
+    if (isStored && storeItem) storeItem->isFilled = true;
     if (isOnSlot) {
         isOnSlot = false;
-    } else {
-        if (diceManager) {
-            if (diceManager->GetCurrentDice() == this) diceManager->SetCurrentDice(nullptr);
-            diceManager->TraceDrop(*this, "none");
-        }
-        transform().SetPosition(initialPosition);
-        transform().SetEulerAngles(initialEulerAngles);
+        if (initialParent) transform().SetParent(&initialParent->transform(), true);
+        return;
     }
-    if (isStored && storeItem) storeItem->isFilled = true;
-    if (initialParent) transform().SetParent(&initialParent->transform(), true);
+    if (diceManager) {
+        if (diceManager->GetCurrentDice() == this) diceManager->SetCurrentDice(nullptr);
+        diceManager->TraceDrop(*this, "none");
+    }
+    if (initialParent) {
+        transform().SetParent(&initialParent->transform(), true);
+        transform().SetLocalPosition(initialPosition);
+    } else {
+        transform().SetPosition(initialPosition);
+    }
+    transform().SetEulerAngles(initialEulerAngles);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // A die of the puzzle, an element of the puzzle panel that the player drags with one finger. It
 // follows the finger while carried (upright), and when let go it either stays where a slot put it
 // or snaps back home at once: its tray position (or its store slot), with its home tilt, under its
-// home parent. Slots decide on the release frame; the die's own Release runs 0.05 s later.
+// home parent (wherever the panel is by then). Slots decide on the release frame; the die's own
+// Release runs 0.05 s later.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,7 +31,7 @@ public:
     engine::Handle<DiceView> diceView;  // configured
     DiceManager* diceManager = nullptr;
     DiceStore::StoreItem* storeItem = nullptr;
-    engine::Vec3 initialPosition;
+    engine::Vec3 initialPosition;  // home, in its home parent's space: the panel may have moved since
     engine::Vec3 initialEulerAngles;
     engine::Handle<engine::GameObject> initialParent;
     int locationIndex = 0;

@@ -42,8 +42,8 @@ void DiceManager::OnFirstFrame() {
     spawnedDices = {};
     if (rollButton) rollButton->gameObject().SetActive(true);
     if (endTurnButton) endTurnButton->gameObject().SetActive(false);
-    if (rollButton) rollButton->onClick.Subscribe(this, &DiceManager::RollDice);
-    if (endTurnButton) endTurnButton->onClick.Subscribe(this, &DiceManager::EndTurn);
+    if (rollButton) rollButton->onClick.Subscribe(this, &DiceManager::PressRoll);
+    if (endTurnButton) endTurnButton->onClick.Subscribe(this, &DiceManager::PressEndTurn);
     if (specialDiceSlot) specialDiceSlot->SetDiceNumberText();
 }
 
@@ -132,10 +132,9 @@ void DiceManager::DiceRoller() {
 }
 
 void DiceManager::DiceRoller_Special() {
+    if (specialRollsOwed_ > 0) --specialRollsOwed_;
     const DiceData::DiceWaveInfo* d = TurnDice();
     if (!d) return;
-    // A second die accepted while the slot still worked on the first asks for one roll more than
-    // the turn has: it yields nothing.
     if (rollCounter < 0 || rollCounter >= static_cast<int>(d->diceInfos.size())) return;
     const DiceData::DiceInfo& roll = d->diceInfos[static_cast<size_t>(rollCounter)];
     int placed = SpawnDice(roll.dice_1_Number) ? 1 : 0;
@@ -216,6 +215,33 @@ void DiceManager::ClearDiceStoreSaveData() {
     if (diceStore) diceStore->ClearDiceStoreSaveData();
 }
 
+bool DiceManager::IsTurnInPlay() const {
+    const PuzzlePanelManager* panel = gameManager ? gameManager->GetPuzzlePanelManager() : nullptr;
+    return !panel || (panel->IsUp() && !panel->IsMoving());
+}
+
+bool DiceManager::AreDiceFlying() const {
+    return std::any_of(spawnedDices.begin(), spawnedDices.end(), [this](const auto& h) {
+        const Dice* dice = h.Get();
+        return dice && !dice->IsAccepted() && dice->gameObject().ActiveInHierarchy() &&
+               runtime().tweens().IsTweening(dice->gameObject());
+    });
+}
+
+int DiceManager::SpecialRollsLeft() const {
+    const DiceData::DiceWaveInfo* d = TurnDice();
+    if (!d) return 0;
+    return std::max(0, static_cast<int>(d->diceInfos.size()) - rollCounter - specialRollsOwed_);
+}
+
+void DiceManager::PressRoll() {
+    if (IsTurnInPlay()) RollDice();
+}
+
+void DiceManager::PressEndTurn() {
+    if (IsTurnInPlay() && !AreDiceFlying()) EndTurn();
+}
+
 void DiceManager::RollDice() {
     DiceRoller();
     if (rollButton) rollButton->gameObject().SetActive(false);
@@ -232,6 +258,7 @@ void DiceManager::EndTurn() {
     ++turnsEnded_;
     DeSpawnAllDices();
     rollCounter = 0;
+    specialRollsOwed_ = 0;
     if (specialDiceSlot) specialDiceSlot->RefreshDiceSlot();
     if (!gameManager) return;
     if (CardManager* cards = gameManager->GetCardManager()) cards->DeFoldCards();

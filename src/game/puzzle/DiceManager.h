@@ -4,6 +4,9 @@
 // die, until the turn's scripted special rolls are used up or the tray is full. The special slot
 // is locked for the rest of the turn when the turn has no special rolls, the last one was made,
 // the tray is full after one, or no dealt card is left to fill; only the end of the turn unlocks it.
+// The turn is in play only while the panel is up and at rest: then the slots take dice and the
+// buttons take presses. End turn also waits for the rolled dice to land on the tray (it stands
+// where Roll stood, so a double tap on Roll would otherwise end the turn with both dice unused).
 #pragma once
 
 #include <string>
@@ -71,6 +74,19 @@ public:
     void EndTurn();
     void EnableRollButton();
 
+    // The panel is up and at rest (or there is no panel): the player's turn. The end of the turn
+    // lowers the panel at once, so from then on until the panel is up again no slot takes a die
+    // and neither button takes a press.
+    bool IsTurnInPlay() const;
+    // A die of the turn still flies in to its tray position.
+    bool AreDiceFlying() const;
+    // The turn's special rolls the 5+ slot may still earn: neither made yet nor owed to a die it
+    // has taken.
+    int SpecialRollsLeft() const;
+    // The 5+ slot has taken a die: one special roll is owed to it until DiceRoller_Special makes it
+    // (or the turn ends).
+    void OweSpecialRoll() { ++specialRollsOwed_; }
+
     // How many turns have ended: work that a turn started and that is due after it ends (a special
     // roll earned just before End turn) checks it and lets go.
     int GetTurnsEnded() const { return turnsEnded_; }
@@ -90,7 +106,11 @@ private:
     bool LocateDice(Dice& dice);
     void Despawn(Dice& dice);
     void TraceRoll(int first, int second, bool special, int placed);
+    // The buttons' presses: refused while the turn is not in play, End turn also while dice fly in.
+    void PressRoll();
+    void PressEndTurn();
     int turnsEnded_ = 0;
+    int specialRollsOwed_ = 0;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ void DiceStore::OnFirstFrame() {
 
 void DiceStore::OnUpdate() {
     DiceManager* manager = Manager();
-    const bool carrying = manager && manager->GetCurrentDice();
+    const bool carrying = manager && manager->GetCurrentDice() && manager->IsTurnInPlay();
     for (size_t i = 0; i < diceSlotItems.size() && i < slotHighlights.size(); ++i)
         DiceDrop::Highlight(slotHighlights[i], carrying && !diceSlotItems[i].isFilled);
     if (PressTest()) return;
@@ -84,14 +84,15 @@ bool DiceStore::PressTest() {
 
 void DiceStore::DropTest() {
     if (!engine::Pointer::Of(runtime()).ReleasedThisFrame()) return;
+    DiceManager* manager = Manager();
     // A tap on a parked die: nothing carries it, and no release of the die will fill its slot again.
     if (StoreItem* pressed = std::exchange(pressedItem_, nullptr)) {
-        DiceManager* manager = Manager();
         if (Holds(*pressed) && (!manager || manager->GetCurrentDice() != pressed->storedDice)) pressed->isFilled = true;
     }
+    // Once the turn has ended the store takes nothing: the die goes home on its own release.
+    if (manager && !manager->IsTurnInPlay()) return;
     for (StoreItem& item : diceSlotItems) {
         if (!DiceDrop::ReleasedOver(runtime(), item.diceSlotIcon.Get())) continue;
-        DiceManager* manager = Manager();
         Dice* carried = manager ? manager->GetCurrentDice() : nullptr;
         PutDiceOnSlot(item, carried, false);
         if (carried && item.storedDice == carried && Holds(item)) {

@@ -1,11 +1,12 @@
 // The store slots of the puzzle panel, where a die can be parked for a later turn, and the saving
 // of what they hold.
 //
-// A die let go over an empty slot's icon stays there (a filled slot refuses it: the die snaps home
-// on its own release); it survives the end of the turn and can be dragged out again in a later
-// turn, onto a card slot, the special slot, another store slot, or nowhere (it goes back to its
-// slot). Pressing on a stored die marks its slot empty until the die's release fills it again; a
-// press that never became a drag (a tap) fills it again on its own release.
+// A die let go over an empty slot's icon stays there (a filled slot refuses it, and so does every
+// slot from the end of the turn until the panel is up again: the die snaps home on its own
+// release); it survives the end of the turn and can be dragged out again in a later turn, onto a
+// card slot, the special slot, another store slot, or nowhere (it goes back to its slot). Pressing
+// on a stored die marks its slot empty until the die's release fills it again; a press that never
+// became a drag (a tap) fills it again on its own release.
 //
 // At the checkpoint every filled slot's die is written to the dice store file (which is the mirror
 // of the saver's list, so it is rewritten even when no slot is filled); when the panel comes up the

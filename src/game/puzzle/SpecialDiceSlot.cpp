@@ -31,6 +31,11 @@ void SpecialDiceSlot::RefreshDiceSlot() {
     if (lockedEffect) lockedEffect->SetActive(false);
 }
 
+bool SpecialDiceSlot::WouldTake(int number) const {
+    const DiceManager* manager = Manager();
+    return !isDisabled && number >= diceNumber && manager && manager->IsTurnInPlay() && manager->SpecialRollsLeft() > 0;
+}
+
 void SpecialDiceSlot::OnFirstFrame() {
     if (tickEffect) tickEffect->SetActive(false);
 }
@@ -47,9 +52,10 @@ void SpecialDiceSlot::OnUpdate() {
 void SpecialDiceSlot::PutDiceOnSlot() {
     DiceManager* manager = Manager();
     Dice* d = manager ? manager->GetCurrentDice() : nullptr;
-    if (!d || d->GetDiceNumber() < diceNumber) return;
+    if (!d || !WouldTake(d->GetDiceNumber())) return;
     manager->TraceDrop(*d, "special_slot");
     DiceDrop::Take(*d, gameObject(), *manager);
+    manager->OweSpecialRoll();
     StartSequence(DiceSlotSequence(engine::Handle<Dice>(d), manager->GetTurnsEnded()));
     if (AudioManager* a = gameManager->GetAudioManager()) a->Play_SoundFx(SoundType::DICESLOT);
     if (HapticManager* h = gameManager->GetHapticManager()) h->VibratePop();

@@ -1,7 +1,8 @@
 // The "5+" slot of the puzzle panel: it trades a high die for two more. A die of at least
 // `diceNumber` dropped on it is used up, and once the slot's short wiggle has played (0.95 s after
-// the drop) the dice manager makes one special roll. The slot can be locked for the rest of a turn;
-// the end of the turn unlocks it.
+// the drop) the dice manager makes one special roll. It takes a die only while the turn is in play
+// and a special roll is left that no die it took is still owed; it lights up only for such a die.
+// The slot can be locked for the rest of a turn; the end of the turn unlocks it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -36,7 +37,7 @@ public:
     void DisableDiceSlot();
     void RefreshDiceSlot();
     bool IsDisabled() const { return isDisabled; }
-    bool WouldTake(int number) const { return !isDisabled && number >= diceNumber; }
+    bool WouldTake(int number) const;
 
     void OnFirstFrame() override;
     void OnUpdate() override;

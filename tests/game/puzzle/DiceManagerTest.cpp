@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/puzzle/PuzzleTurn.h"
 
+using test::kFrame;
 using test::PuzzleTurn;
 
 namespace {
@@ -148,4 +149,69 @@ TEST(DiceManagerTest, ADieOnTheSpecialSlotJustBeforeTheEndOfTheTurnEarnsNoDiceAf
         EXPECT_EQ(e["special"], false) << "a special roll after the end of the turn: " << e.dump();
     EXPECT_TRUE(f.dice().SpawnedDices().empty()) << "dice on the tray during the fight";
     EXPECT_EQ(f.dice().rollCounter, 0) << "the next turn's special rolls are already being used";
+}
+
+// End turn stands where Roll stood, so a double tap on Roll lands its second press on End turn
+// while the two dice still fly in (0.3 s). End turn takes no press until they have landed; the
+// refused press leaves the turn as it was, and a press after the landing ends it.
+TEST(DiceManagerTest, EndTurnTakesNoPressUntilTheRolledDiceHaveLanded) {
+    struct Case {
+        double after;  // from the roll to the press on End turn
+        bool ends;
+    } cases[] = {{kFrame, false}, {0.25, false}, {0.35, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        PuzzleTurn f;
+        f.Deal();
+        f.Tap("RollButton");
+        ASSERT_EQ(f.Events("dice_rolled").size(), 1u);
+        ASSERT_EQ(PuzzleTurn::At(*f.dice().endTurnButton), PuzzleTurn::At(*f.dice().rollButton)) << "one place";
+        f.Seconds(c.after - kFrame);  // the press; the click is on the release a frame later
+        f.Tap("EndTurnButton");
+        EXPECT_EQ(f.Events("turn_ended").size(), c.ends ? 1u : 0u);
+        if (c.ends) continue;
+        EXPECT_TRUE(Shown(f.dice().endTurnButton.Get()));
+        EXPECT_TRUE(f.hub().GetPuzzlePanelManager()->IsUp());
+        f.Seconds(0.4);
+        EXPECT_EQ(f.TrayDice().size(), 2u) << "the dice are on the tray";
+        f.Tap("EndTurnButton");
+        EXPECT_EQ(f.Events("turn_ended").size(), 1u) << "once they have landed";
+    }
+}
+
+// The roll button is back a second into the fight and comes onto the screen in the last moments of
+// the panel's way up. Neither button takes a press while the panel moves: a quick finger's Roll and
+// End turn then do nothing, and the panel's arrival begins the next turn as always, with its deal;
+// Roll rolls once the panel is up.
+TEST(DiceManagerTest, RollAndEndTurnTakeNoPressWhileThePanelComesUp) {
+    PuzzleTurn f;
+    game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
+    f.DealAndRoll();
+    f.Tap("EndTurnButton");
+    f.Seconds(1);
+    panel.MovePuzzlePanelUp();  // as the fight's end does
+    f.Seconds(0.38);
+    const engine::Vec2 button = PuzzleTurn::At(*f.dice().rollButton);
+    ASSERT_GT(button.y, 0) << "on the screen";
+    for (int press = 0; press < 2; ++press) {  // Roll, then End turn at the same place
+        f.Press(button);
+        f.Release(button);
+    }
+    ASSERT_TRUE(panel.IsMoving()) << "the panel had not arrived yet";
+    EXPECT_EQ(f.Events("dice_rolled").size(), 1u) << "turn 0's roll only";
+    EXPECT_EQ(f.Events("turn_ended").size(), 1u);
+    EXPECT_TRUE(Shown(f.dice().rollButton.Get()));
+    EXPECT_TRUE(f.dice().SpawnedDices().empty());
+
+    f.Seconds(0.3);
+    ASSERT_FALSE(panel.IsMoving());
+    const auto dealt = f.Events("cards_dealt");
+    ASSERT_EQ(dealt.size(), 2u);
+    EXPECT_EQ(dealt[1]["turn"], 1);
+    f.Deal();
+    f.Roll();
+    const auto rolled = f.Events("dice_rolled");
+    ASSERT_EQ(rolled.size(), 2u);
+    EXPECT_EQ(rolled[1]["numbers"], nlohmann::ordered_json::array({6, 2})) << "turn 1's dice";
+    EXPECT_EQ(f.TrayDice().size(), 2u);
 }

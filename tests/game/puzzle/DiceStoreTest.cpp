@@ -302,3 +302,60 @@ TEST(DiceStoreTest, ABattleContinuedAfterTheCheckpointHasItsDiceInTheSameSlots) 
     EXPECT_EQ(f.rt().files().ReadAllLines(StoreFile(f)).value_or(std::vector<std::string>{}),
               std::vector<std::string>{R"({"diceNumber":2,"slotIndex":0})"});
 }
+
+// End turn ends the turn at once: the panel goes down with the parked dice on it, and after the
+// fight comes up again before the next turn's cards. A parked die dragged out during either move
+// is taken by no slot: the 5+ slot earns no roll (its dice would land in the fight and its count
+// carry into the next turn) and no other store slot parks it. It goes back to its own slot, where
+// the panel has it by then.
+TEST(DiceStoreTest, AParkedDieDraggedWhileThePanelMovesAfterTheEndOfTheTurnIsTakenByNoSlotAndGoesHome) {
+    struct Case {
+        const char* what;
+        bool comingUp;  // as the panel comes up after the fight; else as it goes down
+        double into;    // seconds into the panel's move at the press
+        bool onSpecial; // onto the 5+ slot; else onto store slot 1
+    } cases[] = {
+        // The panel leaves fast: the store is off the screen two frames after the press on End turn,
+        // so only the 5+ slot above it can still be reached.
+        {"the 5+ slot, the panel going down", false, 0, true},
+        // It slows down as it arrives: the store is on the screen for its last 0.1 s.
+        {"the 5+ slot, the panel coming up", true, 0.4, true},
+        {"another store slot, the panel coming up", true, 0.4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleTurn f(1);  // 6 and 2, one special roll; turn 2 has two
+        game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
+        f.DealAndRoll();
+        game::Dice* six = f.Die(6);
+        f.DropOn(six, SlotAt(f, 0));
+        ExpectParked(f, six, 0);
+        f.Tap("EndTurnButton");
+        ASSERT_EQ(f.Events("turn_ended").size(), 1u);
+        if (c.comingUp) {
+            f.Seconds(1);
+            panel.MovePuzzlePanelUp();  // as the fight's end does
+        }
+        f.Seconds(c.into);
+        auto target = [&] { return c.onSpecial ? PuzzleTurn::At(f.special()) : SlotAt(f, 1); };
+        const size_t drops = f.Events("die_dropped").size();
+        const engine::Vec2 from = PuzzleTurn::At(*six);
+        ASSERT_GT(from.y, 0) << "the die is on the screen";
+        f.Press(from);
+        f.MoveTo((from + target()) * 0.5f);
+        f.MoveTo(target());
+        ASSERT_GT(target().y, 0) << "let go on the screen";
+        f.Release(target());
+        ASSERT_TRUE(panel.IsMoving()) << "let go before the panel arrived";
+        f.Seconds(1.5);
+
+        const auto dropped = f.Events("die_dropped");
+        ASSERT_EQ(dropped.size(), drops + 1);
+        EXPECT_EQ(dropped.back()["target"], "none");
+        for (const auto& e : f.Events("dice_rolled")) EXPECT_EQ(e["special"], false) << e.dump();
+        EXPECT_EQ(f.dice().rollCounter, 0);
+        ExpectParked(f, six, 0);
+        EXPECT_FALSE(Item(f, 1).isFilled);
+        EXPECT_FALSE(six->IsAccepted());
+    }
+}

@@ -60,9 +60,9 @@ TEST(PuzzlePanelManagerTest, TheLiveCameraSwitchesAtOnceWhileThePanelMovesAndThe
 }
 
 // The roll button is back a second into the fight, and shows on the screen in the last moments of
-// the panel's way up. A quick finger rolls then and ends that turn before the panel has arrived:
-// the panel goes down again, and the next turn's cards must wait for it to come up again, not be
-// dealt into the fight (and dealt a second time after it).
+// the panel's way up. The buttons take no press until the panel has arrived, but should a turn be
+// rolled and ended anyway before then, the panel goes down again, and the next turn's cards must
+// wait for it to come up again, not be dealt into the fight (and dealt a second time after it).
 TEST(PuzzlePanelManagerTest, EndingATurnAsThePanelComesUpDealsNothingIntoTheFight) {
     PuzzleTurn f;
     game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
@@ -73,11 +73,8 @@ TEST(PuzzlePanelManagerTest, EndingATurnAsThePanelComesUpDealsNothingIntoTheFigh
     f.Seconds(0.38);  // the roll button's centre is on the screen from about 0.36 s
     const engine::Vec2 roll = PuzzleTurn::At(*f.dice().rollButton);
     ASSERT_GT(roll.y, 0) << "on the screen";
-    f.Press(roll);
-    f.Release(roll);
-    // Beside the dice that fly in over the button's middle.
-    f.Press(PuzzleTurn::At(*f.dice().endTurnButton) + engine::Vec2{-200, 0});
-    f.Release(PuzzleTurn::At(*f.dice().endTurnButton) + engine::Vec2{-200, 0});
+    f.dice().RollDice();
+    f.dice().EndTurn();
     ASSERT_EQ(f.Events("turn_ended").size(), 2u);
     ASSERT_TRUE(panel.IsMoving()) << "the panel had not arrived yet";
 

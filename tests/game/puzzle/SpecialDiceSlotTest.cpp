@@ -165,3 +165,46 @@ TEST(SpecialDiceSlotTest, NoCardLeftToFillLocksTheSlot) {
     EXPECT_EQ(six->transform().Position(), home);
     EXPECT_TRUE(SpecialRolls(f).empty());
 }
+
+// The slot works on a taken die for 0.95 s before its roll comes. A second 5 or 6 dropped in that
+// time is taken only when the turn still has a special roll for it besides the one already owed;
+// otherwise it is refused like any drop (home, target "none") and the slot does not light up for it.
+TEST(SpecialDiceSlotTest, ASecondHighDieWhileTheSlotWorksIsTakenOnlyForASpecialRollStillLeft) {
+    struct Case {
+        const char* what;
+        bool oneRoll;  // a turn of 6 and 5 with one special roll (2 and 2); else turn 2 (5 and 5, two)
+        int first, second;
+        bool taken;
+        std::vector<nlohmann::json> rolls;
+    } cases[] = {
+        {"one special roll", true, 6, 5, false, {{2, 2}}},
+        {"two special rolls", false, 5, 5, true, {{6, 1}, {3, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleTurn f(c.oneRoll ? 0 : 2);
+        if (c.oneRoll) f.UseTurn({PuzzleTurn::Plain(SoldierType::Archer, 0, 3)}, {{6, 5}, {{2, 2}}});
+        f.DealAndRoll();
+        f.ReleaseOver(f.Die(c.first), PuzzleTurn::At(f.special()));
+        ASSERT_EQ(f.Events("die_dropped").back()["target"], "special_slot");
+        f.Seconds(0.2);
+        game::Dice* second = f.Die(c.second);
+        ASSERT_NE(second, nullptr);
+        const engine::Vec3 home = second->transform().Position();
+        const engine::Vec2 from = PuzzleTurn::At(*second), to = PuzzleTurn::At(f.special());
+        f.Press(from);
+        for (int i = 1; i <= 4; ++i) f.MoveTo(from + (to - from) * (static_cast<float>(i) / 4));
+        EXPECT_EQ(f.special().highlightEffect->ActiveSelf(), c.taken) << "lit while carried over it";
+        f.Release(to);
+        EXPECT_EQ(f.Events("die_dropped").size(), c.taken ? 2u : 1u) << "taken on the release frame";
+        f.Seconds(1.5);
+        EXPECT_EQ(f.Events("die_dropped").back()["target"], c.taken ? "special_slot" : "none");
+        EXPECT_EQ(second->IsAccepted(), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(second->transform().Position(), home) << "home";
+            EXPECT_TRUE(second->gameObject().ActiveInHierarchy());
+        }
+        EXPECT_EQ(SpecialRolls(f), c.rolls);
+        EXPECT_TRUE(Locked(f)) << "the turn's last special roll is made";
+    }
+}
