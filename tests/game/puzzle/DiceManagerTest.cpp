@@ -186,11 +186,7 @@ TEST(DiceManagerTest, EndTurnTakesNoPressUntilTheRolledDiceHaveLanded) {
 TEST(DiceManagerTest, RollAndEndTurnTakeNoPressWhileThePanelComesUp) {
     PuzzleTurn f;
     game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
-    f.DealAndRoll();
-    f.Tap("EndTurnButton");
-    f.Seconds(1);
-    panel.MovePuzzlePanelUp();  // as the fight's end does
-    f.Seconds(0.38);
+    f.EndTurnAndBringThePanelUp(0.38);
     const engine::Vec2 button = PuzzleTurn::At(*f.dice().rollButton);
     ASSERT_GT(button.y, 0) << "on the screen";
     for (int press = 0; press < 2; ++press) {  // Roll, then End turn at the same place

@@ -66,11 +66,7 @@ TEST(PuzzlePanelManagerTest, TheLiveCameraSwitchesAtOnceWhileThePanelMovesAndThe
 TEST(PuzzlePanelManagerTest, EndingATurnAsThePanelComesUpDealsNothingIntoTheFight) {
     PuzzleTurn f;
     game::PuzzlePanelManager& panel = *f.hub().GetPuzzlePanelManager();
-    f.DealAndRoll();
-    f.Tap("EndTurnButton");
-    f.Seconds(1);
-    panel.MovePuzzlePanelUp();  // as the fight's end does
-    f.Seconds(0.38);  // the roll button's centre is on the screen from about 0.36 s
+    f.EndTurnAndBringThePanelUp(0.38);  // the roll button's centre is on the screen from about 0.36 s
     const engine::Vec2 roll = PuzzleTurn::At(*f.dice().rollButton);
     ASSERT_GT(roll.y, 0) << "on the screen";
     f.dice().RollDice();

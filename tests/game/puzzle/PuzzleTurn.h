@@ -95,6 +95,15 @@ struct PuzzleTurn : BattleFixture {
         Deal();
         Roll();
     }
+    // A turn dealt, rolled and ended; a second into the fight the panel comes up, as the fight's
+    // end brings it, and is `seconds` on its way.
+    void EndTurnAndBringThePanelUp(double seconds) {
+        DealAndRoll();
+        Tap("EndTurnButton");
+        Seconds(1);
+        hub().GetPuzzlePanelManager()->MovePuzzlePanelUp();
+        Seconds(seconds);
+    }
 
     // The dice of the turn resting on the tray (not taken by a slot).
     std::vector<game::Dice*> TrayDice() {
