@@ -30,7 +30,12 @@ void PlayerArmyManager::Init(GameManager* manager) {
                       << ": not a saved soldier; skipped (the file is kept as it is)\n";
             continue;
         }
+        const int before = soldierCreator ? soldierCreator->GetSoldierListCount() : 0;
         CreateSoldier(static_cast<SoldierType>(record->soldierType));
+        if (soldierCreator && soldierCreator->GetSoldierListCount() == before)
+            std::cerr << "kingsroll: " << armySaver->SaveFilePath() << ":" << lineNumber << ": a soldier of kind "
+                      << record->soldierType
+                      << " cannot be recruited (a kind the game does not have, or no room); skipped\n";
     }
 }
 

@@ -55,10 +55,12 @@ TEST(PlayerArmyManagerTest, ASavedArmyIsRecreatedInLineOrderPackedFromTheFirstFr
     using Saved = game::ArmySaver::ArmySaveData;
     ArmyFixture::Options options;
     options.writeSavedArmy = true;
-    // Saved with gaps where soldiers had died, and one line that cannot be read.
+    // Saved with gaps where soldiers had died, one line that cannot be read and one of a kind the game
+    // does not have (each said on stderr).
     options.savedArmy = {Saved(static_cast<int>(ArmyFixture::kFoot), {4, 0, 8}).ToJSON(),
                          Saved(static_cast<int>(ArmyFixture::kRider), {-4, 0, 1}).ToJSON(),
                          "{\"soldierType\":",
+                         Saved(999, {0, 0, 4}).ToJSON(),  // a kind the game does not have
                          Saved(static_cast<int>(ArmyFixture::kFoot), {0, 0, 20}).ToJSON(),
                          Saved(static_cast<int>(ArmyFixture::kRider), {0, 0, 11}).ToJSON()};
     ArmyFixture f(options);
@@ -71,7 +73,11 @@ TEST(PlayerArmyManagerTest, ASavedArmyIsRecreatedInLineOrderPackedFromTheFirstFr
     const std::string before = readFile();
     EXPECT_EQ(f.army->GetSoldierListCount(), 0) << "nothing before the hub starts the army";
 
+    testing::internal::CaptureStderr();
     f.army->Init(nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ArmyData.json:3: not a saved soldier; skipped"), std::string::npos) << err;
+    EXPECT_NE(err.find("ArmyData.json:4: a soldier of kind 999 cannot be recruited"), std::string::npos) << err;
     EXPECT_EQ(f.CreatedKinds(), (std::vector<std::string>{"Archer", "HorseArcher_Silver", "Archer", "HorseArcher_Silver"}));
     // The first rider finds 0 held and anchors at 1 (holding 6 behind it); the foot soldier takes 2.
     EXPECT_EQ(f.CreatedPoints(), (std::vector<int>{0, 1, 2, 3}));
