@@ -1,13 +1,12 @@
 // Reading typed values out of a data file's JSON.
 #include "engine/data/JsonNode.h"
 
-#include "engine/data/FloatText.h"
-
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "engine/data/FloatText.h"
 
 namespace engine {
 

@@ -1,10 +1,8 @@
 #include "engine/data/ShapeFields.h"
 
-#include "engine/data/FloatText.h"
-
-#include <cfloat>
-#include <cmath>
 #include <string>
+
+#include "engine/data/FloatText.h"
 
 namespace engine {
 namespace {

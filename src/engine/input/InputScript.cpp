@@ -1,7 +1,6 @@
 // Reading and writing input-script lines (see InputScript.h).
 #include "engine/input/InputScript.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "engine/data/FloatText.h"
@@ -52,7 +51,8 @@ bool InputScript::Parse(std::istream& in, const std::string& file, std::vector<I
             return fail("\"t\" must be a number of seconds, 0 or more");
         item.t = j["t"].get<double>();
         if (item.t > kLongestTime)
-            return fail("\"t\" is " + FloatText(item.t) + " s, beyond the longest run (" + std::to_string(static_cast<long long>(kLongestTime)) + " s)");
+            return fail("\"t\" is " + FloatText(item.t) + " s, beyond the longest run (" +
+                        std::to_string(static_cast<long long>(kLongestTime)) + " s)");
         if (item.t < last) return fail("\"t\" goes back in time (lines must be in time order)");
         last = item.t;
         int actions = 0;

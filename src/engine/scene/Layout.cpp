@@ -176,7 +176,8 @@ bool Layout::LoadFile(const std::string& path, nlohmann::json& out, std::string&
     return true;
 }
 
-const nlohmann::json* Layout::Elements(const nlohmann::json& document, const std::string& where, std::vector<std::string>& errors) {
+const nlohmann::json* Layout::Elements(const nlohmann::json& document, const std::string& where,
+                                       std::vector<std::string>& errors) {
     DataFaults faults;
     const JsonNode root = JsonNode::Root(document, where, faults);
     const nlohmann::json* list = nullptr;

@@ -1,8 +1,8 @@
 // Recruits soldiers onto the army's formation and keeps the list of living soldiers. The formation
 // is 60 spawn points in rows of `maxColumnCount`, each row filled from the centre outward (centre,
 // left, right, far left, far right); a unit takes the first place where every point its footprint
-// (1 x 1, 1 x 2 or 2 x 2) covers is free, is given the player's upgraded stats for its kind and rises out of the ground.
-// A dead unit's points are free again.
+// (1 x 1, 1 x 2 or 2 x 2) covers is free, is given the player's upgraded stats for its kind and
+// rises out of the ground. A dead unit's points are free again.
 #pragma once
 
 #include <functional>

@@ -185,7 +185,8 @@ private:
 };
 }  // namespace
 
-std::vector<ClipRecipe> RecipeReader::Read(const nlohmann::json& doc, const std::string& where, std::vector<std::string>& errors) {
+std::vector<ClipRecipe> RecipeReader::Read(const nlohmann::json& doc, const std::string& where,
+                                           std::vector<std::string>& errors) {
     DataFaults faults;
     std::vector<ClipRecipe> out;
     JsonNode::Root(doc, where, faults).Object(out, [&](Fields& f, std::vector<ClipRecipe>& recipes) {
