@@ -22,10 +22,10 @@ step() {
 
 step "packages, build/" scripts/setup.sh test
 step "build-san/" scripts/build-sanitized.sh
-step "build-web/" scripts/build-web.sh
 step "tests (build/)" ctest --test-dir build --output-on-failure -j"$(nproc)"
 step "configuration check" build/kingsroll --check-config
-step "browser check (build-web/)" scripts/check-web.sh
+# The browser check builds build-web/ first (scripts/build-web.sh).
+step "browser build and check (build-web/)" scripts/check-web.sh
 # Mesa's software GL driver is kept loaded to the end of each test process (preloaded): unloaded
 # at exit, as it is otherwise, the memory its globals still hold is reported as leaked by an
 # unknown module, which no suppression can name.
