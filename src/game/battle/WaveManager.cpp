@@ -47,12 +47,16 @@ void WaveManager::SetIsBossEliminated(bool eliminated) {
     if (gameManager && gameManager->GetTutorialManager()) gameManager->GetTutorialManager()->SaveFirstPhaseFinished_Battle();
 }
 
+const EnemyWaveData::WaveInfo* WaveManager::CurrentWave() const {
+    const LevelManager* level = gameManager ? gameManager->GetLevelManager() : nullptr;
+    const EnemyWaveData* waves = level ? level->GetWaveData() : nullptr;
+    if (!waves || currentWaveCounter < 0 || currentWaveCounter >= static_cast<int>(waves->waves.size())) return nullptr;
+    return &waves->waves[static_cast<size_t>(currentWaveCounter)];
+}
+
 void WaveManager::SetWaveMoney() {
-    if (!gameManager || !gameManager->GetLevelManager() || !gameManager->GetMoneyManager()) return;
-    const EnemyWaveData* waves = gameManager->GetLevelManager()->GetWaveData();
-    if (!waves || currentWaveCounter < 0 || currentWaveCounter >= static_cast<int>(waves->waves.size())) return;
-    gameManager->GetMoneyManager()->IncreaseMoneyAmount_2(
-        waves->waves[static_cast<size_t>(currentWaveCounter)].rewardMoneyAmount);
+    MoneyManager* money = gameManager ? gameManager->GetMoneyManager() : nullptr;
+    if (const EnemyWaveData::WaveInfo* wave = CurrentWave(); wave && money) money->IncreaseMoneyAmount_2(wave->rewardMoneyAmount);
 }
 
 void WaveManager::SetWavePanel(bool isOpened) {
@@ -77,7 +81,9 @@ void WaveManager::SaveWave() {
     }
     {
         engine::Preferences::Batch together(prefs);
-        if (MoneyManager* money = gameManager ? gameManager->GetMoneyManager() : nullptr) money->SaveMoneyAmount();
+        // The boss fight's reward is earned with the boss's death, though shown with the next turn.
+        if (MoneyManager* money = gameManager ? gameManager->GetMoneyManager() : nullptr)
+            money->SaveMoneyAmount(CurrentWave() ? CurrentWave()->rewardMoneyAmount : 0);
         prefs.SetInt(Global::WaveCounterKey, currentWaveCounter);
         prefs.SetInt(Global::BossEliminatedKey, 1);
         if (battle) battle->SetGameContinue(1);

@@ -7,11 +7,14 @@
 // checkpoint or none: "GameContinues" is cleared first (a checkpoint stored earlier in this battle
 // is withdrawn while the files are rewritten), then the army and dice store files are replaced, and
 // the money, the wave counter, the boss state and "GameContinues" = 1 are stored last, in one write
-// of the preference store. If a file cannot be written the checkpoint is not stored at all.
+// of the preference store. If a file cannot be written the checkpoint is not stored at all. The
+// money stored holds the boss fight's reward, which the display pays only when the panel comes up:
+// a battle continued from the checkpoint ends with the money of one played through.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/config/EnemyWaveData.h"
 
 namespace game {
 
@@ -46,6 +49,10 @@ public:
     void SaveWave();
 
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    // The counter's wave entry, or null beyond the level's waves.
+    const EnemyWaveData::WaveInfo* CurrentWave() const;
 };
 
 }  // namespace game

@@ -19,7 +19,9 @@ bool MoneyManager::HasEnoughMoney(float price) {
     return false;
 }
 
-void MoneyManager::SaveMoneyAmount() { runtime().prefs().SetFloat(MoneyAmountKey, currentMoneyAmount); }
+void MoneyManager::SaveMoneyAmount(float owed) {
+    runtime().prefs().SetFloat(MoneyAmountKey, currentMoneyAmount + owed);
+}
 
 void MoneyManager::IncreaseMoneyAmount(float amount) { Change(amount, true); }
 void MoneyManager::IncreaseMoneyAmount_2(float amount) { Change(amount, false); }

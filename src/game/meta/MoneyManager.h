@@ -27,7 +27,8 @@ public:
     float GetMoneyAmount() const { return currentMoneyAmount; }
     // True when the price is at most the amount; when it is not, the display pulses first.
     bool HasEnoughMoney(float price);
-    void SaveMoneyAmount();
+    // Stores the amount shown plus `owed`: a reward already earned that the display pays later.
+    void SaveMoneyAmount(float owed = 0);
     void IncreaseMoneyAmount(float amount);
     // Adds to the money shown without storing it.
     void IncreaseMoneyAmount_2(float amount);

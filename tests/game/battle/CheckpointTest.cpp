@@ -80,8 +80,10 @@ TEST(CheckpointTest, AKillAtAnyWriteOfTheCheckpointLeavesTheCheckpointTheStateBe
             ASSERT_EQ(f.rt().trace().Events("checkpoint_saved").size(), 1u) << "the bot reached the boss's death";
             f.rt().files().SetOnWrite(nullptr);
             game::GameManager& hub = f.hub();
+            // The boss fight's reward (wave 2's, 40) is stored with the checkpoint; the display pays it
+            // when the panel comes up.
             saved = {hub.GetPlayerArmyManager()->GetSoldierListCount(), hub.GetTurnIndex(),
-                     hub.GetMoneyManager()->GetMoneyAmount(), 1};
+                     hub.GetMoneyManager()->GetMoneyAmount() + 40, 1};
         }
         ASSERT_GT(saved.soldiers, 0);
         EXPECT_EQ(saved.turn, 3) << "the boss came before wave 2: the next turn is 3";
@@ -95,6 +97,36 @@ TEST(CheckpointTest, AKillAtAnyWriteOfTheCheckpointLeavesTheCheckpointTheStateBe
                     << "after write " << i + 1 << " of " << states.size() << ": " << c;
         }
     }
+}
+
+TEST(CheckpointTest, ABattleContinuedFromItsCheckpointEndsWithTheMoneyOfOnePlayedThrough) {
+    // The money stored by the victory, after the bot plays on from the data directory as it is.
+    const auto playToVictory = [](test::BattleFixture& f) {
+        auto bot = bot::AutoplayBot::Start(f.rt(), bot::AutoplayBot::Strategy::Good);
+        for (int i = 0; i < 60 * 400 && f.rt().trace().Events("battle_won").empty(); ++i) f.Frames(1);
+        EXPECT_EQ(f.rt().trace().Events("battle_won").size(), 1u) << "the bot won the battle";
+        return f.rt().prefs().GetFloat("MoneyAmount");
+    };
+    test::BattleFixture through;
+    through.LoadBattle();
+    const float playedThrough = playToVictory(through);
+
+    test::TempDataDir atCheckpoint;
+    {
+        test::BattleFixture f;
+        f.LoadBattle();
+        auto bot = bot::AutoplayBot::Start(f.rt(), bot::AutoplayBot::Strategy::Good);
+        for (int i = 0; i < 60 * 300 && f.rt().trace().Events("checkpoint_saved").empty(); ++i) f.Frames(1);
+        ASSERT_EQ(f.rt().trace().Events("checkpoint_saved").size(), 1u);
+        for (const auto& e : fs::directory_iterator(f.data.path())) fs::copy_file(e.path(), atCheckpoint.path() / e.path().filename());
+    }
+    test::BattleFixture continued;
+    for (const auto& e : fs::directory_iterator(atCheckpoint.path()))
+        fs::copy_file(e.path(), continued.data.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    continued.rt().prefs().Load();
+    continued.LoadBattle();
+    EXPECT_EQ(playToVictory(continued), playedThrough) << "every wave's reward, the boss fight's included, is paid once";
+    EXPECT_EQ(playedThrough, 155.0f);
 }
 
 TEST(CheckpointTest, ACheckpointContinuesAfterTheBossWithTheSavedArmy) {
