@@ -415,6 +415,7 @@ struct Builder {
         auto& managers = scene.CreateObject("Managers");
         auto& level = managers.AddComponent<game::LevelManager>();
         level.levelData = &config.levelData;
+        level.worldMap = &config.worldMap;
         auto& waves = managers.AddComponent<game::WaveManager>();
         auto& enemies = managers.AddComponent<game::EnemyManager>();
         auto& spawner = managers.AddComponent<game::EnemySpawner>();

@@ -107,12 +107,13 @@ TEST(BattleTest, TheGoodBotWinsTheFirstLevelWaveByWaveAndReturnsToTheMainMenu) {
     EXPECT_EQ(gameContinues, 0) << "no battle to continue after the victory";
     EXPECT_EQ(Events(lines, "file_deleted").size(), 2u) << "the army and dice store files are deleted";
 
-    // The end panel, its button, the main menu, the country conquered; then the second battle.
+    // The country conquered with the victory; the end panel, its button, the main menu; then the
+    // second battle.
     const Lines after(all.begin() + firstWin, all.end());
     EXPECT_GT(IndexOf(lines, "end_panel_shown"), -1);
     const int menu = IndexOf(after, "scene_loaded", "scene", "MainMenu");
     EXPECT_GT(menu, 0) << "the main menu was loaded after the end panel's button";
-    const Lines conquered = Events(after, "country_conquered");
+    const Lines conquered = Events(lines, "country_conquered");
     ASSERT_FALSE(conquered.empty());
     EXPECT_EQ(conquered[0]["position"], 0);
     int secondLevel = -1;

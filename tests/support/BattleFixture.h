@@ -25,6 +25,7 @@ public:
     ~BattleFixture();
 
     engine::Runtime& rt() { return game_.runtime(); }
+    const game::GameConfig& config() const { return *game_.Config(); }
     game::GameManager& hub();
     void LoadBattle();
     // Stores a checkpoint as the boss's death does, before LoadBattle: "GameContinues" 1, the wave

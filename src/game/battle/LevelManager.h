@@ -6,12 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "game/config/LevelData.h"
+#include "game/config/WorldMapData.h"
 
 namespace game {
 
 class LevelManager : public engine::ComponentOf<LevelManager> {
 public:
     const LevelData* levelData = nullptr;  // configured
+    const WorldMapData* worldMap = nullptr;  // configured: the countries the levels conquer, in order
     int currentLevelIndex = 0;
 
     // Takes the level index from BattleManager.

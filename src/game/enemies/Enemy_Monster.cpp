@@ -4,11 +4,13 @@
 #include "engine/data/EnumNames.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/LevelManager.h"
 #include "game/battle/UI_Manager.h"
 #include "game/battle/WarManager.h"
 #include "game/battle/WaveManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/BattleManager.h"
+#include "game/meta/Conquest.h"
 #include "game/meta/MoneyManager.h"
 #include "game/puzzle/DiceManager.h"
 #include "game/puzzle/PuzzlePanelManager.h"
@@ -72,8 +74,9 @@ engine::Sequence Enemy_Monster::DieSequence(bool endsFight, bool wins) {
 }
 
 // The last wave's end: the battle is won. What it stores ("MoneyAmount", "GameContinues" 0, the
-// wave keys and the tutorial's) lands in one write of the preference store, before the army and
-// dice store files are deleted: a kill in between leaves no battle to continue, never a mix.
+// wave keys, the tutorial's and the conquest of the battle's country) lands in one write of the
+// preference store, before the army and dice store files are deleted: a kill in between leaves no
+// battle to continue, never a mix, and the conquest is kept however the game is closed after it.
 void Enemy_Monster::Victory() {
     GameManager* hub = Hub();
     if (!hub) return;
@@ -82,6 +85,8 @@ void Enemy_Monster::Victory() {
         if (TutorialManager* tutorial = hub->GetTutorialManager()) tutorial->SaveSecondPhaseFinished_Battle();
         if (UI_Manager* ui = hub->GetUI_Manager()) ui->SetVictory();
         if (MoneyManager* money = hub->GetMoneyManager()) money->SaveMoneyAmount();
+        if (const LevelManager* level = hub->GetLevelManager(); level && level->worldMap)
+            Conquest::Store(runtime().prefs(), runtime().trace(), *level->worldMap, level->currentLevelIndex);
         if (WarManager* war = hub->GetWarManager()) {
             war->SetIsWon(true);
             war->Invoke_OnVictory();

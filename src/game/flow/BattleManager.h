@@ -34,6 +34,8 @@ public:
     void SetIsBattleWon(bool isBattleWon);
 
     bool IsBattleWon() const { return isBattleWon; }
+    // The main menu has shown the battle's conquest: clears the flag, stores nothing.
+    void ForgetBattleWon() { isBattleWon = false; }
     int GetCurrentLevelIndex() const { return currentLevelIndex; }
     int GetCountryIndex() const { return countryIndex; }
     const std::vector<UpgradeRecord>& GetUpgradeSaveDatas() const { return upgradeSaveDatas; }

@@ -1,8 +1,8 @@
-// The conquest of the world map. The countries are conquered strictly in list order, one won
-// battle each: at creation every country is coloured from its saved flag; on the menu's first
-// frame a battle just won conquers the target country and moves the target and the level index on
-// by one (both stop at the last country, where the game-finished panel shows), then the battle
-// state's level index is reloaded from "LevelIndex".
+// The world map's conquest as the main menu shows it. The victory has already stored the conquest
+// (Conquest): at creation every country is coloured from its saved flag; on the menu's first frame
+// after a battle just won, the country it conquered plays its conquer effect (and after the last
+// country the game-finished panel shows), once; then the battle state's level index is reloaded
+// from "LevelIndex". The menu writes nothing of the conquest.
 //
 // A saved "TargetCountry" or "LevelIndex" beyond the map (an old save, a shorter map) is clamped to
 // the last country with a message on stderr; a map without countries has no target. The
@@ -48,12 +48,10 @@ public:
 
 private:
     void InitCountries();
-    void ConquerCountry();
-    void SetLevelIndex();
+    // The conquer effect of the battle just won, on the last country conquered.
+    void ShowConquest();
     void ControlFirstConquer();
     int CountryCount() const { return static_cast<int>(countries.size()); }
-    // `value` within the list positions, with a message when it was not.
-    int ClampedToMap(int value, const char* key) const;
 };
 
 }  // namespace game

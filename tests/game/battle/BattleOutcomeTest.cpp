@@ -14,6 +14,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/DataFiles.h"
+#include "engine/services/Preferences.h"
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/UI_Manager.h"
@@ -21,6 +23,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyUnit.h"
 #include "game/flow/BattleManager.h"
+#include "game/meta/MoneyManager.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -191,4 +194,35 @@ TEST(BattleOutcomeTest, TheKingFallingOnceTheLastWaveIsBeatenLosesNothing) {
         EXPECT_EQ(f.ConquestsInTheMenu(), 1u);
         EXPECT_EQ(f.rt().prefs().GetInt("CountryConqured0"), 1);
     }
+}
+
+TEST(BattleOutcomeTest, AWonBattleStoresItsConquestWithItsMoneyInOneWriteSoAGameClosedOnTheVictoryPanelKeepsIt) {
+    OutcomeBattle f;
+    f.Fight(OutcomeBattle::kLastWave, true);
+    int writes = 0;
+    f.rt().files().SetOnWrite([&] {
+        ++writes;
+        return true;
+    });
+    f.KillEveryEnemy();
+    f.Seconds(3);  // the victory panel is up; the game is closed here
+    f.rt().files().SetOnWrite(nullptr);
+    ASSERT_EQ(f.Count("battle_won"), 1u);
+    EXPECT_EQ(writes, 3) << "money, the cleared battle and the conquest in one replace of the store, then the "
+                            "army and dice store files deleted";
+
+    engine::Preferences stored(f.rt().files(), nullptr);  // the file as a next start reads it
+    ASSERT_TRUE(stored.Load());
+    EXPECT_EQ(stored.GetInt("CountryConqured0"), 1);
+    EXPECT_EQ(stored.GetInt("TargetCountry"), 1);
+    EXPECT_EQ(stored.GetInt("LevelIndex"), 1);
+    EXPECT_EQ(stored.GetInt("FirstCountryConqured"), 1);
+    EXPECT_EQ(stored.GetInt("GameContinues", -1), 0);
+    EXPECT_EQ(stored.GetFloat("MoneyAmount"), f.hub().GetMoneyManager()->GetMoneyAmount());
+    EXPECT_EQ(f.Count("country_conquered"), 1u) << "said when it is stored";
+
+    // The menu shows it once and conquers nothing more.
+    EXPECT_EQ(f.ConquestsInTheMenu(), 1u);
+    EXPECT_EQ(f.rt().prefs().GetInt("TargetCountry"), 1);
+    EXPECT_EQ(game::BattleManager::Instance->GetCurrentLevelIndex(), 1);
 }

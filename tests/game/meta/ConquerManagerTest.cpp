@@ -1,28 +1,44 @@
-// The conquest on the real main menu (the ten countries of WorldMap.json): a won battle conquers
-// the target and moves the target and the level on together, stopping at the last country where the
-// game-finished panel shows; a lost battle changes nothing; a save beyond the map is clamped; the
-// conquered country takes its colour a second after the menu starts; play targets and flies.
+// The conquest of the ten countries of WorldMap.json: a won battle conquers the target and moves
+// the target and the level on together, stopping at the last country, in one write stored by the
+// victory; the real main menu then only shows it: the conquered country takes its colour a second
+// after the menu starts, the game-finished panel shows after the last one, the menu writes nothing
+// of it. A lost battle changes nothing; a save beyond the map is clamped; play targets and flies.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/services/DataFiles.h"
+#include "engine/services/Preferences.h"
 #include "engine/input/ObjectPath.h"
 #include "game/flow/BattleManager.h"
 #include "game/meta/ConquerManager.h"
+#include "game/config/GameConfig.h"
+#include "game/meta/Conquest.h"
 #include "game/meta/MapController.h"
 #include "support/BattleFixture.h"
 
 namespace {
 struct Menu : test::BattleFixture {
-    // Opens the menu as it comes back from a battle: `won` or lost, fought at `level`.
+    // Opens the menu as it comes back from a battle: `won` (its victory stored the conquest) or
+    // lost, fought at `level`. Counts the writes of the preference store the menu makes.
     void Open(bool won, int level) {
         rt().LoadSceneNow("MainMenu");  // the battle state that outlives the scene
         game::BattleManager::Instance->SetCurrentLevelIndex(level);
-        game::BattleManager::Instance->SetIsBattleWon(won);
+        if (won) {
+            engine::Preferences::Batch together(rt().prefs());
+            game::Conquest::Store(rt().prefs(), rt().trace(), config().worldMap, level);
+            game::BattleManager::Instance->SetIsBattleWon(true);
+        }
+        rt().files().SetOnWrite([this] {
+            ++menuWrites;
+            return true;
+        });
         rt().LoadSceneNow("MainMenu");
         Frames(2);
+        rt().files().SetOnWrite(nullptr);
     }
+    int menuWrites = 0;
     game::ConquerManager& conquer() { return *Find<game::ConquerManager>(); }
     template <class T>
     T* Find() {
@@ -63,6 +79,7 @@ TEST(ConquerManagerTest, AWonBattleConquersTheTargetAndMovesTargetAndLevelOnUpTo
         EXPECT_EQ(game::BattleManager::Instance->GetCurrentLevelIndex(), c.newLevel);
         EXPECT_FALSE(game::BattleManager::Instance->IsBattleWon());
         EXPECT_EQ(m.Shown("Canvas/GameFinishedPanel"), c.finished);
+        EXPECT_EQ(m.menuWrites, 0) << "the menu only shows what the victory stored";
         EXPECT_FALSE(m.Shown("Canvas/LoadingPanel")) << "hidden once a country is conquered";
         const auto events = m.rt().trace().Events("country_conquered");
         ASSERT_EQ(events.size(), 1u);
