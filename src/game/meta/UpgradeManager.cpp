@@ -8,6 +8,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/scene/CloneMap.h"
 #include "game/flow/BattleManager.h"
+#include "game/meta/MoneyManager.h"
 #include "game/meta/UpgradeView.h"
 
 namespace game {
@@ -45,9 +46,19 @@ Record UpgradeManager::BaseWithBought(const SoldierData::SoldierInfo& soldier, i
     return r;
 }
 
-std::vector<Record> UpgradeManager::ReadRecords(const std::vector<std::string>& lines, bool& damaged) const {
-    std::vector<Record> readable = LineSaver::ParseLines<Record>(lines);
-    damaged = readable.size() != lines.size();
+int UpgradeManager::StoredCount(const std::vector<Record>& readable) {
+    int count = Record::kNotStored;
+    for (const Record& r : readable) {
+        if (r.upgradesBought == Record::kNotStored || (count != Record::kNotStored && r.upgradesBought != count))
+            return Record::kNotStored;
+        count = r.upgradesBought;
+    }
+    return count;
+}
+
+std::vector<Record> UpgradeManager::ReadRecords(const std::vector<Record>& readable, size_t lineCount, int bought,
+                                                bool& damaged) const {
+    damaged = readable.size() != lineCount;
     std::vector<bool> used(readable.size(), false);
     std::vector<Record> records;
     for (const SoldierData::SoldierInfo& soldier : soldierData.soldiers) {
@@ -59,7 +70,7 @@ std::vector<Record> UpgradeManager::ReadRecords(const std::vector<std::string>& 
             records.push_back(readable[i]);
         } else {
             damaged = true;
-            records.push_back(BaseWithBought(soldier, BoughtCount()));
+            records.push_back(BaseWithBought(soldier, bought));
         }
     }
     for (size_t i = 0; i < readable.size(); ++i)
@@ -67,11 +78,38 @@ std::vector<Record> UpgradeManager::ReadRecords(const std::vector<std::string>& 
     return records;
 }
 
-void UpgradeManager::Write(const std::vector<Record>& records) {
+bool UpgradeManager::Write(std::vector<Record> records, int bought) {
     upgradeSaver->InitSavedUpgradeData();
-    for (const Record& r : records)
-        upgradeSaver->SetUpgradeDataList(r.soldierType, r.healthAmount, r.armourAmount, r.damageAmount, r.attackSpeed);
-    upgradeSaver->SaveUpgradeData();
+    for (Record& r : records) {
+        r.upgradesBought = bought;
+        upgradeSaver->SetUpgradeDataList(r);
+    }
+    return upgradeSaver->SaveUpgradeData();
+}
+
+void UpgradeManager::Reconcile(int fileCount) {
+    engine::Preferences& prefs = runtime().prefs();
+    const int stored = prefs.GetInt(ItemIndexKey, 0);
+    const int track = static_cast<int>(upgradeData.upgradeInfos.size());
+    const std::string& file = upgradeSaver->SaveFilePath();
+    // Stopped between the purchase's two writes: the file has the upgrade, the store not its price.
+    if (fileCount == stored + 1 && stored >= 0 && stored < track) {
+        const float price = upgradeData.upgradeInfos[stored].price;
+        const float money = prefs.GetFloat(MoneyManager::MoneyAmountKey);
+        if (money >= price) {
+            engine::Preferences::Batch together(prefs);
+            prefs.SetFloat(MoneyManager::MoneyAmountKey, money - price);
+            prefs.SetInt(ItemIndexKey, fileCount);
+            currentItemIndexToUpgrade = fileCount;
+            std::cerr << "kingsroll: " << file << ": upgrade " << fileCount
+                      << " was applied but the game stopped before its price was taken; paid now (" << price << ")\n";
+            return;
+        }
+    }
+    std::cerr << "kingsroll: preference \"" << ItemIndexKey << "\" = " << stored << " disagrees with the " << fileCount
+              << " upgrades that " << file << " holds: using " << fileCount << "\n";
+    prefs.SetInt(ItemIndexKey, fileCount);
+    currentItemIndexToUpgrade = fileCount;
 }
 
 void UpgradeManager::OnCreate() {
@@ -83,8 +121,11 @@ void UpgradeManager::OnCreate() {
     currentItemIndexToUpgrade = runtime().prefs().GetInt(ItemIndexKey, 0);
     const auto lines = upgradeSaver->LoadUpgradeData();
     const bool hasLines = lines && !lines->empty();
+    const std::vector<Record> readable = LineSaver::ParseLines<Record>(hasLines ? *lines : std::vector<std::string>{});
+    const int fileCount = StoredCount(readable);
+    if (fileCount != Record::kNotStored && fileCount != currentItemIndexToUpgrade) Reconcile(fileCount);
     bool damaged = false;
-    const std::vector<Record> records = ReadRecords(hasLines ? *lines : std::vector<std::string>{}, damaged);
+    const std::vector<Record> records = ReadRecords(readable, hasLines ? lines->size() : 0, BoughtCount(), damaged);
     if (hasLines && !damaged) return;
     if (hasLines)
         std::cerr << "kingsroll: " << upgradeSaver->SaveFilePath()
@@ -93,7 +134,7 @@ void UpgradeManager::OnCreate() {
     else if (BoughtCount() > 0)
         std::cerr << "kingsroll: " << upgradeSaver->SaveFilePath() << ": " << (lines ? "empty" : "missing")
                   << "; rebuilt from the base stats with the " << BoughtCount() << " upgrades bought\n";
-    Write(records);
+    Write(records, BoughtCount());
 }
 
 void UpgradeManager::OnFirstFrame() {
@@ -114,25 +155,34 @@ void UpgradeManager::UpgradeLoader() {
         BattleManager::Instance->AddToUpgradeSaveDatas(std::make_shared<Record>(r));
 }
 
-void UpgradeManager::SetUpgrade(UpgradeType type, float _amount) {
+bool UpgradeManager::SetUpgrade(UpgradeType type, float _amount) {
+    const int bought = BoughtCount() + 1;
     if (upgradeSaver) {
+        const auto lines = upgradeSaver->LoadUpgradeData().value_or(std::vector<std::string>{});
         bool damaged = false;
-        std::vector<Record> records = ReadRecords(upgradeSaver->LoadUpgradeData().value_or(std::vector<std::string>{}), damaged);
+        std::vector<Record> records =
+            ReadRecords(LineSaver::ParseLines<Record>(lines), lines.size(), BoughtCount(), damaged);
         for (Record& r : records) AddToStat(r, type, _amount);
-        Write(records);
+        if (!Write(std::move(records), bought)) return false;
     }
-    currentItemIndexToUpgrade = BoughtCount() + 1;
-    runtime().prefs().SetInt(ItemIndexKey, currentItemIndexToUpgrade);
+    currentItemIndexToUpgrade = bought;
+    return true;
 }
 
-void UpgradeManager::Upgrade() {
-    if (IsEverythingBought()) return;
+bool UpgradeManager::Upgrade() {
+    if (IsEverythingBought()) return false;
     const UpgradeData::UpgradeInfo& e = upgradeData.upgradeInfos[BoughtCount()];
-    SetUpgrade(e.type, e.amount);
+    if (!SetUpgrade(e.type, e.amount)) return false;
+    {
+        engine::Preferences::Batch together(runtime().prefs());
+        runtime().prefs().SetInt(ItemIndexKey, currentItemIndexToUpgrade);
+        if (moneyManager) moneyManager->DecreaseMoneyAmount(e.price);
+    }
     if (BattleManager::Instance) BattleManager::Instance->ClearUpgradeSaveDatas();
     UpgradeLoader();
     runtime().analytics().Send("upgrade", {{"upgradeName", std::string(engine::EnumName(e.type))},
                                            {"upgradeLevel", currentItemIndexToUpgrade}});
+    return true;
 }
 
 }  // namespace game

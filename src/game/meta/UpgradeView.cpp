@@ -132,8 +132,7 @@ void UpgradeView::Purchase(int count) {
         if (AudioManager::Instance) AudioManager::Instance->Play_SoundFx(SoundType::NOMONEY);
         return;
     }
-    manager->Upgrade();
-    money->DecreaseMoneyAmount(entry.price);
+    if (!manager->Upgrade()) return;  // the file could not be written: nothing bought, nothing paid
     engine::Trace& trace = runtime().trace();
     if (trace.Enabled())
         trace.Emit("upgrade_bought", {{"index", count},

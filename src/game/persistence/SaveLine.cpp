@@ -40,6 +40,8 @@ const Record* SaveLine::Member(const Record& object, const std::string& path, co
     return &*it;
 }
 
+bool SaveLine::Has(const char* member) const { return object_ && object_->contains(member); }
+
 int SaveLine::Int(const char* member) {
     if (!object_) return 0;
     const Record* v = Member(*object_, "", member);

@@ -23,6 +23,10 @@ public:
     int Int(const char* member);
     float Float(const char* member);
     engine::Vec3 Position(const char* member);
+    // True when the line is an object that has the member (for members a record may lack).
+    bool Has(const char* member) const;
+    // Marks the line as not a valid record, for a value its record cannot take.
+    void Refuse(std::string reason) { Fail(std::move(reason)); }
 
     // True when the line is a JSON object and every member read so far was there with its type;
     // otherwise reports the line (the first fault found) and returns false.

@@ -13,8 +13,15 @@ std::optional<UpgradeSaver::UpgradeSaveData> UpgradeSaver::UpgradeSaveData::Crea
     float armour = line.Float("armourAmount");
     float damage = line.Float("damageAmount");
     float speed = line.Float("attackSpeed");
+    int bought = kNotStored;
+    if (line.Has("upgradesBought")) {
+        bought = line.Int("upgradesBought");
+        if (bought < 0) line.Refuse("member \"upgradesBought\" is negative");
+    }
     if (!line.IsValid()) return std::nullopt;
-    return UpgradeSaveData(type, health, armour, damage, speed);
+    UpgradeSaveData record(type, health, armour, damage, speed);
+    record.upgradesBought = bought;
+    return record;
 }
 
 std::string UpgradeSaver::UpgradeSaveData::ToJSON() const {
@@ -24,12 +31,15 @@ std::string UpgradeSaver::UpgradeSaveData::ToJSON() const {
     r["armourAmount"] = SaveLine::FloatValue(armourAmount);
     r["damageAmount"] = SaveLine::FloatValue(damageAmount);
     r["attackSpeed"] = SaveLine::FloatValue(attackSpeed);
+    if (upgradesBought != kNotStored) r["upgradesBought"] = upgradesBought;
     return engine::json::Compact(r);
 }
 
 void UpgradeSaver::SetUpgradeDataList(int soldierType, float healthAmount, float armourAmount, float damageAmount,
                                       float attackSpeed) {
-    AddLine(UpgradeSaveData(soldierType, healthAmount, armourAmount, damageAmount, attackSpeed).ToJSON());
+    SetUpgradeDataList(UpgradeSaveData(soldierType, healthAmount, armourAmount, damageAmount, attackSpeed));
 }
+
+void UpgradeSaver::SetUpgradeDataList(const UpgradeSaveData& record) { AddLine(record.ToJSON()); }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 // damaged file repaired without losing what was bought.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -24,7 +27,12 @@ using game::UpgradeType;
 using Record = game::UpgradeSaver::UpgradeSaveData;
 using State = game::UpgradeItem::State;
 
-Record Kind(game::SoldierType type, float h, float a, float d, float s) { return Record(static_cast<int>(type), h, a, d, s); }
+// A kind's line; `bought` is the count of upgrades it says it holds (none: a line of an older game).
+Record Kind(game::SoldierType type, float h, float a, float d, float s, int bought = Record::kNotStored) {
+    Record r(static_cast<int>(type), h, a, d, s);
+    r.upgradesBought = bought;
+    return r;
+}
 
 // Two soldier kinds and a short track.
 game::SoldierData TwoKinds() {
@@ -54,8 +62,9 @@ struct UpgradeFixture : test::EngineFixture {
     void WriteFile(const std::vector<std::string>& lines) { rt.files().ReplaceAllLines(FilePath(), lines); }
     std::vector<std::string> FileLines() { return rt.files().ReadAllLines(FilePath()).value_or(std::vector<std::string>{}); }
 
-    void Start(float moneyAmount = 0) {
-        rt.prefs().SetFloat("MoneyAmount", moneyAmount);
+    // `moneyAmount` is stored first unless it is nullopt (the store as the data directory has it).
+    void Start(std::optional<float> moneyAmount = 0) {
+        if (moneyAmount) rt.prefs().SetFloat("MoneyAmount", *moneyAmount);
         std::vector<std::string> errors;
         ASSERT_TRUE(assets.Load(test::AssetsDir(), errors)) << errors.front();
         Load([&](engine::Scene& scene) {
@@ -99,8 +108,8 @@ struct UpgradeFixture : test::EngineFixture {
 TEST(UpgradeTest, AFreshInstallSeedsTheFileFromTheBaseStatsAndOffersTheFirstEntry) {
     UpgradeFixture f;
     f.Start();
-    const std::vector<Record> base = {Kind(game::SoldierType::Archer, 100, 0.25f, 10, 1),
-                                      Kind(game::SoldierType::Swordsman, 150, 0.5f, 12, 1.5f)};
+    const std::vector<Record> base = {Kind(game::SoldierType::Archer, 100, 0.25f, 10, 1, 0),
+                                      Kind(game::SoldierType::Swordsman, 150, 0.5f, 12, 1.5f, 0)};
     EXPECT_EQ(f.FileRecords(), base);
     EXPECT_EQ(f.Records(), base) << "the battle state mirrors the file";
     EXPECT_EQ(f.States(), (std::vector<State>{State::Current, State::Locked, State::Locked, State::Locked}));
@@ -117,10 +126,10 @@ TEST(UpgradeTest, EachPurchaseRaisesOneStatOfEveryKindOnTopOfTheStoredOne) {
         Record archer;
         float moneyLeft;
     };
-    const Step steps[] = {{"HEALTH", Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1), 180},
-                          {"SPEED", Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), 130},
-                          {"ATTACK", Kind(game::SoldierType::Archer, 110, 0.25f, 12, 1.5f), 70},
-                          {"DEFENSE", Kind(game::SoldierType::Archer, 110, 0.5f, 12, 1.5f), 0}};
+    const Step steps[] = {{"HEALTH", Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1, 1), 180},
+                          {"SPEED", Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f, 2), 130},
+                          {"ATTACK", Kind(game::SoldierType::Archer, 110, 0.25f, 12, 1.5f, 3), 70},
+                          {"DEFENSE", Kind(game::SoldierType::Archer, 110, 0.5f, 12, 1.5f, 4), 0}};
     UpgradeFixture f;
     f.Start(220);
     for (int i = 0; i < 4; ++i) {
@@ -179,7 +188,7 @@ TEST(UpgradeTest, AnEntryIsPaidOnceHoweverFastTheButtonIsPressed) {
     f.Buy(0);
     EXPECT_EQ(f.money->GetMoneyAmount(), 960.0f);
     EXPECT_EQ(f.rt.prefs().GetInt("UpgradeItemIndex"), 1);
-    EXPECT_EQ(f.FileRecords()[0], (Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1)));
+    EXPECT_EQ(f.FileRecords()[0], (Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1, 1)));
     // The bought tile takes the whole bought state at once: it can no longer be opened.
     EXPECT_FALSE(f.Item(0).GetUpgradeEnableButton()->gameObject().ActiveSelf());
     EXPECT_FALSE(f.Item(0).amountText->gameObject().ActiveSelf());
@@ -204,9 +213,11 @@ TEST(UpgradeTest, TheCloseButtonAndTheTabCloseTheDetailPanel) {
 }
 
 TEST(UpgradeTest, ADamagedFileIsRepairedWithTheUpgradesBoughtAndAGoodOneIsLeftAlone) {
-    // Two upgrades bought (health +10, speed +0.5); the swordsman's line is the one in doubt.
-    const std::string archer = Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f).ToJSON();
-    const Record swordsmanRebuilt = Kind(game::SoldierType::Swordsman, 160, 0.5f, 12, 2);
+    // Two upgrades bought (health +10, speed +0.5), in a file of an older game (no counts); the
+    // swordsman's line is the one in doubt. A repaired file counts its upgrades on every line.
+    const Record archer = Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f);
+    const Record archerCounted = Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f, 2);
+    const Record swordsmanRebuilt = Kind(game::SoldierType::Swordsman, 160, 0.5f, 12, 2, 2);
     const Record swordsmanKept = Kind(game::SoldierType::Swordsman, 170, 0.5f, 12, 2);
     struct Case {
         const char* what;
@@ -215,11 +226,11 @@ TEST(UpgradeTest, ADamagedFileIsRepairedWithTheUpgradesBoughtAndAGoodOneIsLeftAl
         bool message;
     };
     const Case cases[] = {
-        {"an unreadable line", std::vector<std::string>{archer, "{\"soldierType\":1,\"healthAm"}, {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), swordsmanRebuilt}, true},
-        {"a kind without a line", std::vector<std::string>{archer}, {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), swordsmanRebuilt}, true},
-        {"an empty file", std::vector<std::string>{}, {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), swordsmanRebuilt}, true},
-        {"no file", std::nullopt, {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), swordsmanRebuilt}, true},
-        {"a good file", std::vector<std::string>{archer, swordsmanKept.ToJSON()}, {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f), swordsmanKept}, false},
+        {"an unreadable line", std::vector<std::string>{archer.ToJSON(), "{\"soldierType\":1,\"healthAm"}, {archerCounted, swordsmanRebuilt}, true},
+        {"a kind without a line", std::vector<std::string>{archer.ToJSON()}, {archerCounted, swordsmanRebuilt}, true},
+        {"an empty file", std::vector<std::string>{}, {archerCounted, swordsmanRebuilt}, true},
+        {"no file", std::nullopt, {archerCounted, swordsmanRebuilt}, true},
+        {"a good file", std::vector<std::string>{archer.ToJSON(), swordsmanKept.ToJSON()}, {archer, swordsmanKept}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,4 +277,91 @@ TEST(UpgradeTest, AFingerBuysTheNextUpgradeInTheMainMenu) {
     g.Tap("Canvas/UpgradePanel/Items/Item1/OpenButton");
     g.Tap("Canvas/UpgradePanel/Details/ItemPanel1/Window/CloseButton");
     EXPECT_FALSE(g.rt().ActiveScene().Find("Canvas/UpgradePanel/Details/ItemPanel1")->ActiveSelf());
+}
+
+TEST(UpgradeTest, AStopAtAnyWriteOfAPurchaseLeavesExactlyTheUpgradesPaidFor) {
+    // Two purchases from 100: health +10 for 40, speed +0.5 for 50. Every write leaves a state a
+    // stop right after it would find; each is started again.
+    namespace fs = std::filesystem;
+    test::TempDataDir snapshots;
+    std::vector<fs::path> states;
+    {
+        UpgradeFixture f;
+        f.Start(100);
+        const fs::path data = f.rt.files().PersistentDataPath();
+        f.rt.files().SetOnWrite([&] {
+            fs::path copy = snapshots.path() / std::to_string(states.size());
+            fs::create_directories(copy);
+            for (const auto& e : fs::directory_iterator(data))
+                if (e.path().extension() != ".tmp") fs::copy_file(e.path(), copy / e.path().filename());
+            states.push_back(copy);
+            return true;
+        });
+        f.Open(0);
+        f.Buy(0);
+        f.Open(1);
+        f.Buy(1);
+        f.rt.files().SetOnWrite(nullptr);
+        ASSERT_EQ(f.rt.prefs().GetInt("UpgradeItemIndex"), 2);
+    }
+    ASSERT_EQ(states.size(), 4u) << "each purchase: the upgrade file, then the price and the index in one write";
+    const float prices[] = {40, 50};
+    const std::vector<std::vector<Record>> statsAfter = {
+        {Kind(game::SoldierType::Archer, 100, 0.25f, 10, 1, 0), Kind(game::SoldierType::Swordsman, 150, 0.5f, 12, 1.5f, 0)},
+        {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1, 1), Kind(game::SoldierType::Swordsman, 160, 0.5f, 12, 1.5f, 1)},
+        {Kind(game::SoldierType::Archer, 110, 0.25f, 10, 1.5f, 2), Kind(game::SoldierType::Swordsman, 160, 0.5f, 12, 2, 2)}};
+    for (size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("stopped after write " + std::to_string(i + 1));
+        UpgradeFixture g;
+        for (const auto& e : fs::directory_iterator(states[i]))
+            fs::copy_file(e.path(), fs::path(g.rt.files().PersistentDataPath()) / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        g.rt.prefs().Load();
+        testing::internal::CaptureStderr();
+        g.Start(std::nullopt);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const int bought = g.rt.prefs().GetInt("UpgradeItemIndex");
+        ASSERT_GE(bought, 0);
+        ASSERT_LE(bought, 2);
+        float paid = 0;
+        for (int k = 0; k < bought; ++k) paid += prices[k];
+        EXPECT_EQ(g.rt.prefs().GetFloat("MoneyAmount") + paid, 100.0f) << "what is left and what was paid";
+        EXPECT_EQ(g.money->GetMoneyAmount(), g.rt.prefs().GetFloat("MoneyAmount"));
+        EXPECT_EQ(g.FileRecords(), statsAfter[bought]) << "exactly the upgrades paid for";
+        EXPECT_EQ(bought, static_cast<int>(i / 2 + 1)) << "the file's upgrade counts from the moment it is written";
+        EXPECT_EQ(err.find("paid now") != std::string::npos, i % 2 == 0) << err;
+    }
+}
+
+TEST(UpgradeTest, AStoredIndexThatDisagreesWithTheFileTakesTheFilesCountAndAppliesNothingTwice) {
+    // A file holding the first three upgrades (health, speed, attack), counted.
+    const std::vector<Record> three = {Kind(game::SoldierType::Archer, 110, 0.25f, 12, 1.5f, 3),
+                                       Kind(game::SoldierType::Swordsman, 160, 0.5f, 14, 2, 3)};
+    struct Case {
+        const char* what;
+        std::optional<int> index;  // none: the key is absent (a store lost or reset)
+        float money;
+        float moneyAfter;
+        const char* message;
+    };
+    for (const Case& c : {Case{"a store lost or reset", std::nullopt, 0, 0, "disagrees with the 3 upgrades"},
+                          Case{"a negative index", -3, 500, 500, "disagrees with the 3 upgrades"},
+                          Case{"an index beyond the track", 1000, 500, 500, "disagrees with the 3 upgrades"},
+                          Case{"one behind, with the money for it", 2, 100, 40, "paid now"},
+                          Case{"one behind, without the money for it", 2, 10, 10, "disagrees with the 3 upgrades"}}) {
+        SCOPED_TRACE(c.what);
+        UpgradeFixture f;
+        if (c.index) f.rt.prefs().SetInt("UpgradeItemIndex", *c.index);
+        std::vector<std::string> lines;
+        for (const Record& r : three) lines.push_back(r.ToJSON());
+        f.WriteFile(lines);
+        testing::internal::CaptureStderr();
+        f.Start(c.money);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(f.rt.prefs().GetInt("UpgradeItemIndex"), 3);
+        EXPECT_EQ(f.rt.prefs().GetFloat("MoneyAmount"), c.moneyAfter);
+        EXPECT_EQ(f.FileRecords(), three);
+        EXPECT_EQ(f.States(), (std::vector<State>{State::Bought, State::Bought, State::Bought, State::Current}));
+    }
 }
