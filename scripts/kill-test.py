@@ -209,7 +209,7 @@ def wall_time_to(binary, work, game_seconds, tries=3):
 # ---- Stops before every file replace of a two-level campaign ----------------------------------
 
 CAMPAIGN_BATTLES = 2        # battles won, with the upgrades bought after each
-REFERENCE_SECONDS = 700     # a whole run long enough to win three battles (the third's pay bounds a checkpoint)
+REFERENCE_SECONDS = 700     # a whole run that holds the campaign (about 400 s today) with room to spare
 STOP_RESTART_SECONDS = 4    # the next start, left alone: the main menu loaded and shown
 CONTINUE_SECONDS = 150      # a checkpoint played on: the rest of the battle, its victory and the menu after it
 SHIM = "kr_stop_before_replace.so"
@@ -243,6 +243,7 @@ class Rules:
     def __init__(self):
         self.countries = [c["name"] for c in read_json(ASSETS, "scenes", "WorldMap.json")["countries"]]
         self.track = read_json(ASSETS, "config", "UpgradeData.json")["upgradeInfos"]
+        # The save files keep a soldier kind as its number in the game's enumeration.
         header = os.path.join(SOURCE, "game", "config", "SoldierType.h")
         with open(header, encoding="utf-8") as f:
             body = re.search(r"enum class SoldierType[^{]*\{([^}]*)\}", f.read())
@@ -449,6 +450,8 @@ def list_replaces(binary, shim, work, seconds):
     env = dict(os.environ, LD_PRELOAD=shim, KR_STOP_DATA_DIR=data_dir, KR_STOP_LOG=log)
     subprocess.run(game_args(binary, data_dir, seconds, os.devnull), env=env, check=True,
                    capture_output=True, timeout=300)
+    if not os.path.exists(log):
+        raise SystemExit("kill-test: a whole run with %s preloaded replaced no file of its data directory" % shim)
     with open(log, encoding="utf-8") as f:
         return [os.path.basename(line.rstrip("\n").split("\t", 1)[1]) for line in f]
 
