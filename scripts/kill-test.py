@@ -55,7 +55,9 @@ CHECKPOINT_KEYS = ("MoneyAmount", "WaveCounter", "IsBossEliminated", "GameContin
 # What the next start may say about a kill: the army and dice store files of a battle killed
 # before its checkpoint's keys were stored are thrown away, as that battle cannot be continued.
 EXPECTED_NOTICES = tuple("%s: left behind by a battle that cannot be continued; deleted" % name
-                         for name in ("ArmyData.json", "DiceStoreData.json"))
+                         for name in ("ArmyData.json", "DiceStoreData.json")) + (
+    # an upgrade stopped between its file and its price is paid at the next start
+    "was applied but the game stopped before its price was taken; paid now",)
 SAVE_FILES = {
     "ArmyData.json": ("soldierType", "soldierPosition"),
     "DiceStoreData.json": ("diceNumber", "slotIndex"),
