@@ -85,7 +85,7 @@ void WaveManager::SaveWave() {
         if (MoneyManager* money = gameManager ? gameManager->GetMoneyManager() : nullptr)
             money->SaveMoneyAmount(CurrentWave() ? CurrentWave()->rewardMoneyAmount : 0);
         prefs.SetInt(Global::WaveCounterKey, currentWaveCounter);
-        prefs.SetInt(Global::BossEliminatedKey, 1);
+        SetIsBossEliminated(true);  // with the tutorial's phase
         if (battle) battle->SetGameContinue(1);
     }
     runtime().trace().Emit("checkpoint_saved", {{"waveCounter", currentWaveCounter}});

@@ -161,10 +161,17 @@ void TutorialManager::ShowConquerMessage(int index) {
     Trace(kMainMenuPhase, "message " + std::to_string(index));
 }
 
-void TutorialManager::SaveMainMenuPhaseFinished_Battle() { runtime().prefs().SetInt(MainMenuPhaseFinishKey, 1); }
+namespace {
+// A phase finished once stays finished: stored again, it would only cost a write.
+void StoreFinished(engine::Preferences& prefs, const char* key) {
+    if (prefs.GetInt(key) != 1) prefs.SetInt(key, 1);
+}
+}  // namespace
 
-void TutorialManager::SaveFirstPhaseFinished_Battle() { runtime().prefs().SetInt(FirstPhaseFinishKey, 1); }
+void TutorialManager::SaveMainMenuPhaseFinished_Battle() { StoreFinished(runtime().prefs(), MainMenuPhaseFinishKey); }
 
-void TutorialManager::SaveSecondPhaseFinished_Battle() { runtime().prefs().SetInt(SecondPhaseFinishKey, 1); }
+void TutorialManager::SaveFirstPhaseFinished_Battle() { StoreFinished(runtime().prefs(), FirstPhaseFinishKey); }
+
+void TutorialManager::SaveSecondPhaseFinished_Battle() { StoreFinished(runtime().prefs(), SecondPhaseFinishKey); }
 
 }  // namespace game
