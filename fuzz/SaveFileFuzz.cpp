@@ -36,6 +36,9 @@ const char* const kSeeds[] = {
     "{\"soldierType\":0,\"healthAmount\":80,\"armourAmount\":0,\"damageAmount\":10,\"attackSpeed\":0.8}\n",
     "{\"soldierType\":5,\"healthAmount\":1e30,\"armourAmount\":-0.0,\"damageAmount\":1.17549435e-38,"
     "\"attackSpeed\":16777217}\n",
+    "{\"soldierType\":1,\"healthAmount\":110,\"armourAmount\":0.5,\"damageAmount\":12,\"attackSpeed\":1.5,"
+    "\"upgradesBought\":3}\n{\"soldierType\":0,\"healthAmount\":90,\"armourAmount\":0,\"damageAmount\":10,"
+    "\"attackSpeed\":1,\"upgradesBought\":-1}\n",
 };
 #else
 #error "KR_SAVE_FILE must be 1, 2 or 3"

@@ -20,6 +20,12 @@ TEST(SaverRecordTest, LinesAreCompactWithMembersInFieldOrder) {
     EXPECT_EQ(Dice(4, 1).ToJSON(), R"({"diceNumber":4,"slotIndex":1})");
     EXPECT_EQ(Upgrade(2, 100.0f, 0.1f, 12.5f, 1.0f).ToJSON(),
               R"({"soldierType":2,"healthAmount":100,"armourAmount":0.1,"damageAmount":12.5,"attackSpeed":1})");
+    Upgrade counted(2, 100.0f, 0.1f, 12.5f, 1.0f);
+    counted.upgradesBought = 3;
+    const std::string countedLine =
+        R"({"soldierType":2,"healthAmount":100,"armourAmount":0.1,"damageAmount":12.5,"attackSpeed":1,"upgradesBought":3})";
+    EXPECT_EQ(counted.ToJSON(), countedLine);
+    EXPECT_EQ(Upgrade::CreateFromJSON(countedLine), counted);
     EXPECT_EQ(Army(25, {-0.3f, 1e-7f, 3.4e38f}).ToJSON(),
               R"({"soldierType":25,"soldierPosition":{"x":-0.3,"y":1e-07,"z":3.4e+38}})");
 }
@@ -101,6 +107,12 @@ TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAnd
          "\"armourAmount\" is not a single-precision"},
         {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1})",
          "\"attackSpeed\" is missing"},
+        {"UpgradeData.json", upgrade,
+         R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":1,"upgradesBought":-1})",
+         "\"upgradesBought\" is negative"},
+        {"UpgradeData.json", upgrade,
+         R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":1,"upgradesBought":2.5})",
+         "\"upgradesBought\" is not a 32-bit whole"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));
