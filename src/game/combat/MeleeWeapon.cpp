@@ -55,7 +55,6 @@ void MeleeWeapon::Interact() {
 
 engine::Vec3 MeleeWeapon::StrikePoint() const {
     const engine::Vec3 blade = transform().Position();
-    if (owner != OwnerType::PLAYER) return blade;
     return {blade.x, kGroundHeight, blade.z};
 }
 

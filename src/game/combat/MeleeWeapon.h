@@ -1,9 +1,10 @@
 // A melee weapon's blade, on a child object of its holder: shown during a strike, where it looks
-// for its target around its own position at the moment of the blow. A soldier's blow is measured
-// from the ground under the blade: a soldier's blade, and a rider's on its horse above all, is
-// swung high over the monsters' feet, and measured from up there it would fall short of the
-// monster crowding it (a rider's axe at 2.3 with a reach of 2.5 would hit only what stands under
-// it). Monsters' and bosses' claws are measured from where they are.
+// for its target around its own position at the moment of the blow. Every blow, a soldier's or an
+// enemy's, is measured from the ground under the blade, as units stand and as the holder decided
+// on the ground to fight: blades are swung high over the feet of the unit they strike (a rider's
+// axe at 2.3, a big monster's claws at 2.4, a boss's club higher still), and measured from up
+// there they would fall short of the unit crowding their holder (a rider's axe with a reach of
+// 2.5 would hit only what stands under it).
 //
 // A soldier's blade hits the first enemy in spawn order that is within the detection limit, only
 // if that one is also closer than the attack range (else it misses, even with another enemy in
@@ -36,7 +37,7 @@ public:
 
 private:
     void Interact();
-    // Where the blow is measured from (see above).
+    // Where the blow is measured from: the ground under the blade (see above).
     engine::Vec3 StrikePoint() const;
     void StrikeKing();
 };

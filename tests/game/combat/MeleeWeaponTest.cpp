@@ -2,7 +2,7 @@
 // in spawn order within its detection limit, and only if that one is closer than its attack range;
 // a monster's claws do the same with soldiers in recruitment order and, with no soldier within the
 // limit, fall on the King; a boss's club hits every soldier in range by the full damage. Both
-// limits are strict. A soldier's blow is measured from the ground under its blade.
+// limits are strict. Every blow is measured from the ground under its blade.
 #include <gtest/gtest.h>
 
 #include "game/enemies/FightFixture.h"
@@ -136,5 +136,40 @@ TEST(MeleeWeaponTest, ASoldiersRaisedBladeReachesAsFarAsItWouldAtItsFeet) {
         auto* monster = f.SpawnAt({{0, 0, c.apart}})[0];
         swordsman.soldierAttack->Attack();
         EXPECT_EQ(monster->enemyHealth->health, c.hit ? 40 : 50);
+    }
+}
+
+// A monster's or a boss's blow is measured from the ground under its blade too, as its decision to
+// fight is: a big monster swings its claws far above the soldier it stopped to fight. The enemy at
+// (0, 0, 10), its blade raised; the soldier `apart` along z (monster: range 2, limit 3; boss: range
+// 3, limit 5).
+TEST(MeleeWeaponTest, AnEnemysRaisedBladeHurtsTheSoldierItFights) {
+    struct Case {
+        const char* what;
+        bool boss;
+        float bladeHeight;
+        float apart;
+        bool hit;
+    } cases[] = {
+        {"a small monster's claws", false, 0.6f, 1.5f, true},
+        {"a big monster's claws at shoulder height", false, 1.9f, 1.5f, true},
+        {"a big monster's claws above the soldier's head", false, 2.4f, 1.5f, true},
+        {"out of reach on the ground stays out of reach", false, 2.4f, 2.5f, false},
+        {"exactly at the attack range on the ground is a miss", false, 2.4f, 2, false},
+        {"a boss's club swung high", true, 4.5f, 2.5f, true},
+        {"a boss's club out of reach on the ground", true, 4.5f, 3.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FightFixture f;
+        game::SoldierUnit& soldier = f.Recruit(FightFixture::kSwordsman, {0, 0, 10 + c.apart});
+        game::EnemyUnit* enemy = nullptr;
+        if (c.boss) enemy = f.SpawnBoss({0, 0, 10});
+        else enemy = f.SpawnAt({{0, 0, 10}})[0];
+        ASSERT_NE(enemy, nullptr);
+        enemy->gameObject().Find("Blade")->transform().SetLocalPosition({0, c.bladeHeight, 0});
+        enemy->enemyAttack->Attack();
+        EXPECT_EQ(Hurt(&soldier), c.hit);
+        EXPECT_FALSE(KingHurt(f)) << "the King is never struck while a soldier is near";
     }
 }
