@@ -17,7 +17,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-void Write(const std::string& file, const std::string& text) {
+void WriteFile(const std::string& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 std::string Read(const std::string& file) {
@@ -102,7 +102,7 @@ TEST(CommandLineTest, AnOptionGivenTwiceIsRefused) {
 TEST(CommandLineTest, TwoOptionsNamingTheSameFileAreRefused) {
     test::TempDataDir dir;
     const std::string script = dir.File("a.jsonl");
-    Write(script, "{\"t\":1,\"tap\":\"A\"}\n");
+    WriteFile(script, "{\"t\":1,\"tap\":\"A\"}\n");
     fs::create_symlink(script, dir.File("link.jsonl"));
     fs::create_hard_link(script, dir.File("hard.jsonl"));
     fs::create_symlink(dir.File("new.jsonl"), dir.File("dangling.jsonl"));
@@ -179,8 +179,8 @@ TEST(CommandLineTest, TheGameRefusesHostileFilesAndKeepsTheScript) {
     const std::string script = dir.File("s.jsonl"), data = dir.File("data");
     const std::string text = "{\"t\":2.0,\"pointer\":\"down\",\"x\":540,\"y\":1500}\n"
                              "{\"t\":2.1,\"pointer\":\"up\",\"x\":540,\"y\":1500}\n";
-    Write(script, text);
-    Write(dir.File("deep.jsonl"), "{\"t\":1,\"tap\":" + std::string(200000, '[') + "}\n");
+    WriteFile(script, text);
+    WriteFile(dir.File("deep.jsonl"), "{\"t\":1,\"tap\":" + std::string(200000, '[') + "}\n");
     fs::create_directory(dir.File("folder"));
     struct Case {
         std::vector<std::string> args;

@@ -34,6 +34,7 @@ void King::Die() {
     // A fall once the last wave is beaten changes nothing: the battle is won.
     WarManager* war = gameManager ? gameManager->GetWarManager() : nullptr;
     if (war && !war->Decide(WarManager::Outcome::Lost)) return;
+    if (gameManager) gameManager->ReportFight();
     runtime().trace().Emit("king_died");
     if (kingAnimation) kingAnimation->PlayDeathAnimation();
     StartSequence(DieSequence());

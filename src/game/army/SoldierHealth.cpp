@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/CloneMap.h"
+#include "game/battle/FightReport.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void SoldierHealth::SetInitialHealthAndArmourAmount() {
 }
 
 void SoldierHealth::DecreaseCurrentHealthAmount(float amount) {
+    FightReport::Blow::Hit(amount);
     if (hitFlash) hitFlash->Flash();
     if (currentArmourAmount > 0) {
         currentArmourAmount -= amount;
@@ -51,6 +53,7 @@ void SoldierHealth::ControlHealth(float damage) {
         healthBar->DecreaseHealth(damage, baseHealthAmount);
     }
     if (!isDead && currentHealthAmount <= 0) {
+        FightReport::Blow::Kill();
         OnDead.Raise();
         isDead = true;
     }

@@ -61,6 +61,13 @@ void GameManager::ReportBattleFinished(bool isWon) {
     runtime().analytics().Send("level_finished", {{"level", LevelName()}, {"won", isWon}, {"score", isWon ? 1.0 : 0.0}});
 }
 
+FightReport* GameManager::TracedFightReport() { return runtime().trace().Enabled() ? &fightReport_ : nullptr; }
+
+void GameManager::ReportFight() {
+    engine::Trace& trace = runtime().trace();
+    if (trace.Enabled()) trace.Emit("fight_report", fightReport_.Fields());
+}
+
 int GameManager::GetTurnIndex() const {
     if (!waveManager) return 0;
     return waveManager->GetCurrentWaveCounter() + (waveManager->IsBossEliminated() ? 1 : 0);

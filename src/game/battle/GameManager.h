@@ -1,7 +1,8 @@
 // The battle scene's hub: it references every battle manager, wires them together when the scene
 // is created, and lets any battle component reach any manager (GameManager::Instance for those
 // that hold no reference). It also keeps the screen awake, starts the battle's music and reports
-// the start and end of each battle to analytics as "Level " + (level index + 1).
+// the start and end of each battle to analytics as "Level " + (level index + 1), and it keeps the
+// fight's tally of blows for the trace's "fight_report" (FightReport.h).
 //
 // Creation, in this order: Instance; the screen never sleeps; the options; the audio manager
 // (menu song stopped, battle song started when theme songs are on); the haptic manager; level,
@@ -15,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/battle/FightReport.h"
 
 namespace game {
 
@@ -76,12 +78,22 @@ public:
     // The level's end for analytics: won with score 1.0, lost with 0.0.
     void ReportBattleFinished(bool isWon);
 
+    // The fight's tally, for the weapons to count in: null while the trace is not written.
+    FightReport* TracedFightReport();
+    // A fight starts (the end of a turn): the tally starts from zero.
+    void StartFightReport(bool boss) { fightReport_.Start(boss); }
+    // "fight_report" with the tally so far: at a fight's end, or the King's fall.
+    void ReportFight();
+
     // The turn index of the puzzle: the wave counter, plus 1 once the boss is eliminated.
     int GetTurnIndex() const;
     // "Level " followed by the level index plus 1.
     std::string LevelName() const;
 
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    FightReport fightReport_;
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ void Arrow::Interact() {
     if (!enemy) return;
     const float radius = isPermanent ? kPermanentHitRadius : kReach;
     if (engine::Vec3::Distance(p, enemy->GetPosition()) >= radius) return;
+    const FightReport::Blow blow = FightReport::Landing(hub->TracedFightReport(), gameObject());
     enemy->DecreaseHealth(damageAmount, isPermanent ? DeathType::BOUNCE : DeathType::DEFAULT);
     isInit = false;
     isLaunched = false;

@@ -42,6 +42,7 @@ void Bomb::Interact() {
     GameManager* hub = gameManager ? gameManager : GameManager::Instance;
     if (EnemyManager* enemies = hub ? hub->GetEnemyManager() : nullptr) {
         const std::vector<I_Enemy*> hit = enemies->GetEnemiesInDistance(transform().Position(), damageRange);
+        const FightReport::Blow blow = FightReport::Landing(hub->TracedFightReport(), gameObject());
         for (I_Enemy* enemy : hit) enemy->DecreaseHealth(damageAmount, DeathType::BURN);
     }
     Explode();

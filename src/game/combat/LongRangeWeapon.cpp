@@ -25,6 +25,7 @@ void LongRangeWeapon::CreateProjectile(engine::Vec3 targetPosition) {
     }
     const engine::Vec3 from = launcherPoint ? launcherPoint->transform().Position() : transform().Position();
     projectile->InitializeProjectile(damageAmount, hitRange, targetPosition, from, type, trailIndex, isPermanent);
+    if (FightReport* report = hub->TracedFightReport()) report->Launched(gameObject(), made);
     projectile->Launch();
 }
 

@@ -25,6 +25,7 @@ void MeleeWeapon::Close() { gameObject().SetActive(false); }
 void MeleeWeapon::Interact() {
     GameManager* hub = GameManager::Instance;
     if (!hub) return;
+    const FightReport::Blow blow = FightReport::Strike(hub->TracedFightReport(), gameObject());
     const engine::Vec3 p = StrikePoint();
     if (owner == OwnerType::PLAYER) {
         EnemyManager* enemies = hub->GetEnemyManager();

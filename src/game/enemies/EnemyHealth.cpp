@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/CloneMap.h"
+#include "game/battle/FightReport.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void EnemyHealth::RefreshHealth() {
 }
 
 void EnemyHealth::DecreaseHealth(float damage, DeathType deathType) {
+    FightReport::Blow::Hit(damage);
     if (hitFlash) hitFlash->Flash();
     if (armour > 0) {
         armour -= damage;
@@ -61,6 +63,7 @@ void EnemyHealth::ControlHealth(float damage, DeathType deathType) {
     if (!isDead && health <= 0) {
         this->deathType = deathType;
         SetDeathType(deathType);
+        FightReport::Blow::Kill();
         OnDead.Raise();
         isDead = true;
     }

@@ -53,10 +53,11 @@ int EnemyManager::GetAliveEnemyNumber() const { return static_cast<int>(List().s
 
 void EnemyManager::StartEnemySpawning() {
     if (!spawner) return;
-    spawner->SpawnEnemy(this);
+    spawner->SpawnEnemy(this);  // decides whether this is the boss fight
+    WaveManager* waves = gameManager ? gameManager->GetWaveManager() : nullptr;
+    if (gameManager) gameManager->StartFightReport(waves && waves->IsBossWave());
     if (UI_Manager* ui = gameManager ? gameManager->GetUI_Manager() : nullptr) ui->ShowNewWaveFeedback();
     engine::Trace& trace = runtime().trace();
-    WaveManager* waves = gameManager ? gameManager->GetWaveManager() : nullptr;
     if (trace.Enabled() && waves)
         trace.Emit("fight_started", {{"waveCounter", waves->GetCurrentWaveCounter()}, {"boss", waves->IsBossWave()}});
 }

@@ -43,7 +43,8 @@ public:
     int GetBossWaveCounter() const { return spawner ? spawner->GetBossWaveCounter() : 0; }
     int GetEnemyWaveCount() const { return spawner ? spawner->GetEnemyWaveCount() : 0; }
     bool IsEnemyWaveFinished() const { return spawner && spawner->IsWaveFinished(); }
-    // Starts the fight of the current wave counter (read before the end of turn advances it).
+    // Starts the fight of the current wave counter (read before the end of turn advances it), and
+    // the hub's tally of its blows.
     void StartEnemySpawning();
     void DeSpawnEnemy(EnemyMonsterType type, I_Enemy* enemy);
     void RemoveFromEnemyList(I_Enemy* enemy);

@@ -44,6 +44,7 @@ engine::Sequence Enemy_Boss::DieSequence(int count) {
     // With the battle lost meanwhile there is no next turn to come back to.
     if (count != 0 || IsBattleDecided()) co_return;
     GameManager* hub = Hub();
+    if (hub) hub->ReportFight();
     engine::Trace& trace = runtime().trace();
     if (trace.Enabled()) {
         WaveManager* waves = hub ? hub->GetWaveManager() : nullptr;

@@ -59,6 +59,7 @@ engine::Sequence Enemy_Monster::DieSequence(bool endsFight, bool wins) {
     // A battle lost meanwhile has no next turn: the puzzle panel stays down.
     if (!wins && IsBattleDecided()) co_return;
     WaveManager* waves = hub->GetWaveManager();
+    hub->ReportFight();
     engine::Trace& trace = runtime().trace();
     if (trace.Enabled())
         trace.Emit("fight_ended", {{"waveCounter", waves ? waves->GetCurrentWaveCounter() : 0},
