@@ -117,9 +117,16 @@ bool BalanceRun::PlayCampaign(const std::string& workDir, std::vector<std::strin
 bool BalanceRun::PlayLevel(const std::string& dataDir, int level, const std::string& strategy, BalanceRow& row,
                            std::ostream& err) {
     double start = -1;
+    bool bossFight = false;
     return PlayUntil(assetsDir_, dataDir, seed_, strategy, kLevelLimit, [&](const auto& line, engine::Runtime& rt) {
         const std::string& ev = line["ev"].template get_ref<const std::string&>();
         if (ev == "scene_loaded" && line["scene"] == "GameScene" && start < 0) start = line["t"].template get<double>();
+        if (ev == "fight_started") bossFight = line["boss"] == true;
+        if (ev == "fight_ended") bossFight = false;
+        if (ev == "soldier_died") {
+            ++row.lost;
+            if (bossFight) ++row.bossLost;
+        }
         if ((ev != "battle_won" && ev != "battle_lost") || line["level"] != level) return false;
         row.result = ev == "battle_won" ? BalanceRow::Result::Won : BalanceRow::Result::Lost;
         row.seconds = rt.time().time - start;
@@ -127,8 +134,10 @@ bool BalanceRun::PlayLevel(const std::string& dataDir, int level, const std::str
             if (const game::MoneyManager* money = hub->GetMoneyManager()) row.money = money->GetMoneyAmount();
             if (const game::PlayerArmyManager* army = hub->GetPlayerArmyManager()) {
                 row.soldiers = army->GetSoldierListCount();
-                if (const game::King* king = army->GetKing(); king && king->soldierHealth)
+                if (const game::King* king = army->GetKing(); king && king->soldierHealth) {
                     row.kingHealth = std::max(0.0f, king->soldierHealth->GetCurrentHealthAmount());  // a last blow goes below 0
+                    row.kingFullHealth = king->soldierHealth->GetBaseHealthAmount();
+                }
             }
         }
         return true;
@@ -193,32 +202,41 @@ bool BalanceRun::Run(std::ostream& err) {
 std::vector<std::string> BalanceRun::FaultsOf(const std::vector<BalanceRow>& rows, int levels) {
     std::vector<std::string> faults;
     std::vector<int> greedyLost;
+    const int later = levels / 2;
+    bool kingHurtLater = false;
     for (const BalanceRow& r : rows) {
         const std::string where = "level " + std::to_string(r.level + 1) + " (" + r.country + ")";
         if (r.strategy == "good" && r.result != BalanceRow::Result::Won)
             faults.push_back(where + ": good " + ResultName(r.result) + "; it must win every level");
+        if (r.strategy == "good" && r.result == BalanceRow::Result::Won && r.bossLost == 0)
+            faults.push_back(where + ": good lost no soldier to the boss; every boss must cost it some");
+        if (r.strategy == "good" && r.result == BalanceRow::Result::Won && r.level >= later &&
+            r.kingHealth < r.kingFullHealth)
+            kingHurtLater = true;
         if (r.strategy == "careless" && r.result != BalanceRow::Result::Lost)
             faults.push_back(where + ": careless " + ResultName(r.result) + "; it must lose every level");
         if (r.strategy == "greedy" && r.result == BalanceRow::Result::Lost) greedyLost.push_back(r.level);
     }
-    const int later = levels / 2;
     bool lostLater = false;
     for (int level : greedyLost) lostLater = lostLater || level >= later;
     if (levels > 0 && !lostLater)
         faults.push_back("greedy lost none of levels " + std::to_string(later + 1) + " to " + std::to_string(levels) +
                          "; the later levels must reward the choices it skips");
+    if (levels > 0 && !kingHurtLater)
+        faults.push_back("good's King was hurt in none of levels " + std::to_string(later + 1) + " to " +
+                         std::to_string(levels) + "; the later levels must reach him");
     return faults;
 }
 
 void BalanceRun::PrintTable(std::ostream& out) const {
     char line[160];
-    std::snprintf(line, sizeof line, "%-5s %-12s %-9s %-10s %8s %8s %8s %6s\n", "level", "country", "strategy", "result",
-                  "seconds", "money", "soldiers", "king");
+    std::snprintf(line, sizeof line, "%-5s %-12s %-9s %-10s %8s %8s %8s %6s %5s %8s\n", "level", "country", "strategy",
+                  "result", "seconds", "money", "soldiers", "king", "lost", "bosslost");
     out << line;
     for (const BalanceRow& r : rows_) {
-        std::snprintf(line, sizeof line, "%5d %-12s %-9s %-10s %8.1f %8.0f %8d %6.0f\n", r.level + 1, r.country.c_str(),
-                      r.strategy.c_str(), ResultName(r.result), r.seconds, static_cast<double>(r.money), r.soldiers,
-                      static_cast<double>(r.kingHealth));
+        std::snprintf(line, sizeof line, "%5d %-12s %-9s %-10s %8.1f %8.0f %8d %6.0f %5d %8d\n", r.level + 1,
+                      r.country.c_str(), r.strategy.c_str(), ResultName(r.result), r.seconds,
+                      static_cast<double>(r.money), r.soldiers, static_cast<double>(r.kingHealth), r.lost, r.bossLost);
         out << line;
     }
 }

@@ -1,8 +1,11 @@
 // The balance table's verdict: good must win every level, careless lose every level, and greedy
-// lose at least one of the later half; a folder given to keep the states must be new or empty.
+// lose at least one of the later half; every boss must kill some of good's soldiers, and good's
+// King must be hurt in one of the later half; a folder given to keep the states must be new or
+// empty.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,8 @@
 namespace {
 using Result = app::BalanceRow::Result;
 
-// Rows of a four-level campaign: good wins, careless loses, greedy as given.
+// Rows of a four-level campaign: good wins, losing two soldiers to each boss, its King of 400
+// hurt in the last two levels; careless loses; greedy as given.
 std::vector<app::BalanceRow> Campaign(const std::vector<Result>& greedy) {
     std::vector<app::BalanceRow> rows;
     for (int level = 0; level < 4; ++level)
@@ -23,10 +27,20 @@ std::vector<app::BalanceRow> Campaign(const std::vector<Result>& greedy) {
             r.country = "C" + std::to_string(level);
             r.strategy = strategy;
             r.result = r.strategy == "good" ? Result::Won : r.strategy == "careless" ? Result::Lost : greedy[level];
+            r.kingFullHealth = 400;
+            r.kingHealth = r.result == Result::Won ? 400 : 0;
+            if (r.strategy == "good") {
+                r.lost = r.bossLost = 2;
+                if (level >= 2) r.kingHealth = 250;
+            }
             rows.push_back(r);
         }
     return rows;
 }
+
+// One change to the rows of Campaign.
+using Change = std::function<void(std::vector<app::BalanceRow>&)>;
+app::BalanceRow& Good(std::vector<app::BalanceRow>& rows, int level) { return rows[static_cast<size_t>(level) * 3]; }
 }  // namespace
 
 TEST(BalanceRunTest, TheExpectationsOfTheTable) {
@@ -37,6 +51,7 @@ TEST(BalanceRunTest, TheExpectationsOfTheTable) {
         int row;        // a row to change, -1 for none
         Result result;  // its result then
         std::vector<std::string> faults;  // each a part of one fault, in order
+        Change change = nullptr;          // and another change
     } cases[] = {
         {"all hold: greedy loses level 4", {W, W, W, L}, -1, W, {}},
         {"greedy loses level 3, the first of the later half", {W, W, L, W}, -1, W, {}},
@@ -45,10 +60,23 @@ TEST(BalanceRunTest, TheExpectationsOfTheTable) {
         {"good loses a level", {W, W, W, L}, 3, L, {"level 2 (C1): good lost"}},
         {"good does not finish a level", {W, W, W, L}, 9, U, {"level 4 (C3): good unfinished"}},
         {"careless wins a level", {W, W, W, L}, 1, W, {"level 1 (C0): careless won"}},
+        {"a boss kills none of good's soldiers, though other monsters do", {W, W, W, L}, -1, W,
+         {"level 2 (C1): good lost no soldier to the boss"},
+         [](auto& rows) { Good(rows, 1).bossLost = 0; }},
+        {"good's King is hurt only in an early level", {W, W, W, L}, -1, W,
+         {"good's King was hurt in none of levels 3 to 4"},
+         [](auto& rows) {
+             Good(rows, 2).kingHealth = Good(rows, 3).kingHealth = 400;
+             Good(rows, 0).kingHealth = 100;
+         }},
+        {"a King hurt in a lost level is no King hurt by a win", {W, W, W, L}, 9, L,
+         {"level 4 (C3): good lost", "good's King was hurt in none of levels 3 to 4"},
+         [](auto& rows) { Good(rows, 2).kingHealth = 400; }},
     };
     for (const Case& c : cases) {
         auto rows = Campaign(c.greedy);
         if (c.row >= 0) rows[static_cast<size_t>(c.row)].result = c.result;
+        if (c.change) c.change(rows);
         const auto faults = app::BalanceRun::FaultsOf(rows, 4);
         ASSERT_EQ(faults.size(), c.faults.size()) << c.what;
         for (size_t i = 0; i < faults.size(); ++i)
