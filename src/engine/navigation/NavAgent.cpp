@@ -1,6 +1,7 @@
 // A navigation agent's path and queries (see NavAgent.h).
 #include "engine/navigation/NavAgent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,17 @@ float NavAgent::RemainingDistance() const {
     if (!hasPath_) return 0;
     Vec3 p = transform().Position();
     return Vec3{destination_.x - p.x, 0, destination_.z - p.z}.Length();
+}
+
+void NavAgent::SetCrowd(Vec3 centre, float radius) {
+    crowdCentre_ = {centre.x, 0, centre.z};
+    crowdRadius_ = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z) ? std::max(0.0f, radius) : 0;
+}
+
+bool NavAgent::InCrowd(Vec3 point) const {
+    if (crowdRadius_ <= 0) return false;
+    const float dx = point.x - crowdCentre_.x, dz = point.z - crowdCentre_.z;
+    return dx * dx + dz * dz <= crowdRadius_ * crowdRadius_;
 }
 
 bool NavAgent::HasArrived() const { return hasPath_ && RemainingDistance() <= stoppingDistance + kArrivalSlack; }

@@ -13,6 +13,13 @@
 // - `avoidObstacles`: a moving agent is kept `radius` away from every NavObstacle (NavObstacle.h),
 //   slid out along the line from the obstacle's centre by at most its own step of the frame.
 //
+// A crowd (SetCrowd) is ground the agent crosses as if nothing stood there: agents standing still
+// and obstacles whose position on the ground lies within the crowd's radius of its centre do not
+// hold it back (it still keeps apart from agents that move). Without it, a place inside a crowd
+// packed closer than the agent is wide can neither be reached nor left: pushed back by the ones in
+// front as far as it steps forward, the agent stands still in front of them for ever. No crowd, the
+// default, is a radius of 0.
+//
 // In the frame's navigation step, after the tweens.
 #pragma once
 
@@ -28,7 +35,7 @@ public:
     NavAgent(const NavAgent& o)
         : ComponentOf(o), speed(o.speed), angularSpeed(o.angularSpeed), stoppingDistance(o.stoppingDistance),
           radius(o.radius), updateRotation(o.updateRotation), isStopped(o.isStopped), steerByHeading(o.steerByHeading),
-          avoidObstacles(o.avoidObstacles) {}
+          avoidObstacles(o.avoidObstacles), crowdCentre_(o.crowdCentre_), crowdRadius_(o.crowdRadius_) {}
 
     float speed = 3.5f;          // world units per second
     float angularSpeed = 360;    // degrees per second
@@ -44,6 +51,11 @@ public:
     void ResetPath() { hasPath_ = false; }
     // Puts the object at `position` at once and forgets the path.
     bool Warp(Vec3 position);
+    // The ground within `radius` of `centre` (its height ignored) is a crowd the agent passes
+    // through (see above); a radius of 0 or less is no crowd.
+    void SetCrowd(Vec3 centre, float radius);
+    // Whether what stands at `point` is in the agent's crowd.
+    bool InCrowd(Vec3 point) const;
 
     bool HasPath() const { return hasPath_; }
     Vec3 Destination() const { return destination_; }
@@ -66,6 +78,8 @@ private:
     bool hasPath_ = false;
     Vec3 destination_;
     Vec3 velocity_;
+    Vec3 crowdCentre_;
+    float crowdRadius_ = 0;
 };
 
 }  // namespace engine

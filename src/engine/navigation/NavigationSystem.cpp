@@ -79,8 +79,8 @@ void NavigationSystem::Step() {
     }
 
     // Keep apart: a moving agent that overlaps another is pushed out along the line between them
-    // (half each when both move), by at most its own step of this frame. Agents are pushed in
-    // turn, each against where the others stand by then.
+    // (half each when both move), by at most its own step of this frame; one standing still in its
+    // crowd does not push it. Agents are pushed in turn, each against where the others stand by then.
     std::vector<Vec3>& ground = ground_;
     ground.resize(live.size());
     for (size_t i = 0; i < live.size(); ++i) ground[i] = Flat(live[i]->transform().Position());
@@ -90,7 +90,7 @@ void NavigationSystem::Step() {
         Vec3 push{};
         Vec3 pa = ground[i];
         for (size_t j = 0; j < live.size(); ++j) {
-            if (j == i) continue;
+            if (j == i || (!moving[j] && a.InCrowd(ground[j]))) continue;
             NavAgent& b = *live[j];
             Vec3 d = pa - ground[j];
             const float reach = a.radius + b.radius;
@@ -111,7 +111,7 @@ void NavigationSystem::Step() {
     }
 
     // Keep clear of obstacles: the same push, for the agents that ask for it, against obstacles
-    // that never give way.
+    // that never give way (but those of the agent's crowd).
     std::erase_if(obstacles_, [](auto& h) { return !h; });
     if (obstacles_.empty()) return;
     std::vector<StandingObstacle>& standing = standing_;
@@ -126,7 +126,7 @@ void NavigationSystem::Step() {
         Vec3 push{};
         for (const StandingObstacle& s : standing) {
             NavObstacle* o = s.obstacle;
-            if (&o->gameObject() == &a.gameObject()) continue;
+            if (&o->gameObject() == &a.gameObject() || a.InCrowd(s.ground)) continue;
             Vec3 d = pa - s.ground;
             const float reach = a.radius + o->radius;
             if (d.x * d.x + d.z * d.z >= reach * reach) continue;

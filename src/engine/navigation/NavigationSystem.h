@@ -1,6 +1,6 @@
 // The navigation step of the frame: moves every active, enabled agent in creation order, then
 // pushes moving agents out of the others' way, then pushes the agents that avoid obstacles out of
-// the active, enabled obstacles.
+// the active, enabled obstacles; what stands in an agent's crowd does not push it.
 #pragma once
 
 #include <vector>

@@ -56,9 +56,11 @@ void CavalryUnit::OnTap() {
         return;
     }
     BeforeSendOut();
+    CrossRanks();
     MovingBoth();
     if (soldierSound) soldierSound->PlayMovingSound();
     CancelInvoke("ControlStopAttacking");
+    homing_ = false;
     InvokeRepeating("ControlStartAttacking", kOrderTickInterval, kOrderTickInterval);
     m->SetIsLeaving(true);
     away_ = true;
@@ -66,8 +68,18 @@ void CavalryUnit::OnTap() {
 }
 
 void CavalryUnit::ReturnHome() {
+    CrossRanks();
     CancelInvoke("ControlStartAttacking");
     InvokeRepeating("ControlStopAttacking", kOrderTickInterval, kOrderTickInterval);
+    homing_ = true;
+}
+
+void CavalryUnit::CrossRanks() {
+    CavalryMovement* m = Movement();
+    const SoldierCreator* ranks = playerArmyManager ? playerArmyManager->soldierCreator.Get() : nullptr;
+    if (!m || !m->agent || !ranks) return;
+    const SoldierCreator::Ground ground = ranks->RanksGround();
+    m->agent->SetCrowd(ground.centre, ground.radius);
 }
 
 void CavalryUnit::ControlStopAttacking() {
@@ -78,12 +90,14 @@ void CavalryUnit::ControlStopAttacking() {
     ResetBoth();
     if (soldierSound) soldierSound->StopMovingSound();
     CancelInvoke("ControlStopAttacking");
+    homing_ = false;
     // Only a horse that was out comes home (the puzzle's return calls back every horse).
     if (away_) TraceOrder("cavalry_home");
     away_ = false;
 }
 
 void CavalryUnit::PlayerArmyManager_OnCavalryCanMove() {
+    if (homing_ && !IsDying()) ArrivedHome();  // the homecoming check sees it there
     if (CavalryMovement* m = Movement()) m->SetCanMove(true);
     ShowMarker();
 }
@@ -104,6 +118,7 @@ void CavalryUnit::Die() {
     if (CavalryMovement* m = Movement()) m->StopAgent();
     CancelInvoke("ControlStartAttacking");
     CancelInvoke("ControlStopAttacking");
+    homing_ = false;
     Unsubscribe();
     SoldierUnit::Die();  // death animations, the attack tick stops, out of the army, body removed later
     ShowMarker();

@@ -10,6 +10,14 @@
 // Timers: "ControlStartAttacking" (the kind's outward behaviour) and "ControlStopAttacking" (the
 // homecoming check), every 0.05 s from 0.05 s after they are started.
 //
+// Ranks: a horse rides through its army's ranks, which stand too close for it to pass between
+// them, to leave its place and to take it again. Each time it is sent out or heads home its agent
+// is given the ground the ranks stand on then as its crowd (SoldierCreator::RanksGround); out in
+// the field it keeps clear of standing soldiers and monsters as before. A horse still on its way
+// home when the next fight's taps open (the panel down) is brought home then, as the fight's end
+// brings a melee horse home (its arrival steps: the last stretch is a 0.5 s glide), so it is at its
+// place before a tap can send it out again.
+//
 // Trace: "cavalry_sent" when a tap sends the horse out, "cavalry_home" when it is back at home;
 // both with "soldierType".
 #pragma once
@@ -67,7 +75,8 @@ protected:
     void SoldierAttack_OnWeaponSet(float damage, float range, float speed) override;
     virtual void SetWeapon(float /*damage*/, float /*range*/) {}
 
-    void ReturnHome();  // stop the outward timer, start the homecoming check
+    void ReturnHome();  // stop the outward timer, start the homecoming check; through the ranks
+    void CrossRanks();  // the ranks' ground as the agent's crowd
     void TraceOrder(const char* ev);
     void ShowMarker();
 
@@ -79,7 +88,8 @@ private:
     void Unsubscribe();
 
     std::int64_t lastTapFrame_ = -1;
-    bool away_ = false;  // sent out since it was last home
+    bool away_ = false;    // sent out since it was last home
+    bool homing_ = false;  // on its way home: the homecoming check runs
 };
 
 }  // namespace game

@@ -172,6 +172,20 @@ void SoldierCreator::SoldierStatusSequence(float enableDuration, I_Soldier& sold
         });
 }
 
+SoldierCreator::Ground SoldierCreator::RanksGround() const {
+    bool any = false;
+    engine::Vec3 low, high;
+    for (const SpawnPoint& p : spawnPoints) {
+        if (!p.isFilled) continue;
+        low = any ? engine::Vec3{std::min(low.x, p.position.x), 0, std::min(low.z, p.position.z)} : p.position;
+        high = any ? engine::Vec3{std::max(high.x, p.position.x), 0, std::max(high.z, p.position.z)} : p.position;
+        any = true;
+    }
+    if (!any) return {};
+    const engine::Vec3 half{(high.x - low.x) / 2, 0, (high.z - low.z) / 2};
+    return {{low.x + half.x, 0, low.z + half.z}, half.Length() + spaceBetweenUnits};
+}
+
 void SoldierCreator::RemoveSoldier(I_Soldier* soldier) {
     auto it = std::find(soldierList.begin(), soldierList.end(), soldier);
     if (it == soldierList.end()) return;

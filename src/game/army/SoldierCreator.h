@@ -3,6 +3,10 @@
 // left, right, far left, far right); a unit takes the first place where every point its footprint
 // (1 x 1, 1 x 2 or 2 x 2) covers is free, is given the player's upgraded stats for its kind and
 // rises out of the ground. A dead unit's points are free again.
+//
+// The ranks' ground is the circle around the box of the filled points, one spacing wider: what
+// stands there is the army at its places. The formation leaves no gap a horse fits through, so a
+// horse crosses its ranks to leave its place and to take it again (CavalryUnit).
 #pragma once
 
 #include <functional>
@@ -41,6 +45,11 @@ public:
     BattleManager* battleManager = nullptr;
     std::vector<I_Soldier*> soldierList;
 
+    struct Ground {
+        engine::Vec3 centre;
+        float radius = 0;  // 0: no point is filled
+    };
+
     // Creates the empty soldier list and the formation (the army manager calls it at its creation).
     void InitSoldierList();
     // The new unit's world position, or (0, 0, 0) when nothing was recruited (no template, no room).
@@ -48,6 +57,8 @@ public:
     void RemoveSoldier(I_Soldier* soldier);
     void RefreshSoldierList();
     int GetSoldierListCount() const { return static_cast<int>(soldierList.size()); }
+    // The ground the ranks stand on (see above).
+    Ground RanksGround() const;
     const std::vector<I_Soldier*>& GetSoldierList() const { return soldierList; }
 
 private:

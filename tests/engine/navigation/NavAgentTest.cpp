@@ -1,6 +1,6 @@
 // Agents as monsters and horses use them: walking to a destination at their speed and arriving,
-// turning toward their travel, stopping and resuming, warping, being switched off, and keeping
-// apart from each other.
+// turning toward their travel, stopping and resuming, warping, being switched off, keeping apart
+// from each other and from obstacles, and crossing a crowd.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,4 +174,52 @@ TEST_F(NavAgentTest, AnAgentPushedOffAnObstacleIsAvoidedWhereItStandsAfterThePus
     EXPECT_NEAR(Pos(horse).x, 0.9f + limit, 1e-4) << "pushed off the wall by at most its step";
     EXPECT_NEAR(Pos(monster).x, Pos(horse).x + 1.0f, 1e-4) << "kept off the horse as it stands after its push";
     EXPECT_NEAR(Pos(monster).z, limit, 1e-4);
+}
+
+// A place behind a row packed closer than the agent is wide (obstacles and a standing agent 2
+// apart, the horse 1.6 across with them 1.2): without a crowd the horse is held in front of the
+// row for ever; with the row in its crowd it rides through to its place and out again, and it still
+// keeps clear of what stands outside the crowd.
+TEST_F(NavAgentTest, AnAgentCrossesWhatStandsInItsCrowdAndIsHeldByTheRestAsBefore) {
+    struct Case {
+        const char* what;
+        float crowdRadius;
+        bool through;
+    } cases[] = {
+        {"no crowd: held in front of the row", 0, false},
+        {"the row in the crowd: through it", 5, true},
+        {"a crowd that does not reach the row: held", 1.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::EngineFixture e;
+        NavAgent *horse = nullptr, *standing = nullptr;
+        e.Load([&](Scene& s) {
+            for (float x : {-4.0f, -2.0f, 2.0f, 4.0f}) {
+                GameObject& soldier = s.CreateObject("Soldier");
+                soldier.transform().SetPosition({x, 0, 4});
+                soldier.AddComponent<NavObstacle>().radius = 0.6f;
+            }
+            standing = Agent(s, "StandingHorse", {0, 0, 4});  // right in the horse's way
+            standing->radius = 0.8f;
+            horse = Agent(s, "Horse", {0.3f, 0, 10});
+            horse->radius = 0.8f;
+            horse->speed = 6;
+            horse->avoidObstacles = horse->steerByHeading = true;
+            horse->angularSpeed = 240;
+        });
+        e.Frames(1);
+        horse->SetCrowd({0, 0, 2}, c.crowdRadius);  // around the place at (0, 0, 1)
+        horse->SetDestination({0, 0, 1});
+        e.Seconds(6);
+        EXPECT_EQ(horse->HasArrived(), c.through) << "at " << Pos(horse).x << ", " << Pos(horse).z;
+        if (!c.through) {
+            EXPECT_GT(Pos(horse).z, 4) << "in front of the row";
+            continue;
+        }
+        horse->SetDestination({0, 0, 12});
+        e.Seconds(4);
+        EXPECT_TRUE(horse->HasArrived()) << "and out again";
+        EXPECT_NEAR(Pos(standing).z, 4, 1e-5) << "what stands is never pushed";
+    }
 }
