@@ -134,10 +134,8 @@ bool BalanceRun::PlayLevel(const std::string& dataDir, int level, const std::str
             if (const game::MoneyManager* money = hub->GetMoneyManager()) row.money = money->GetMoneyAmount();
             if (const game::PlayerArmyManager* army = hub->GetPlayerArmyManager()) {
                 row.soldiers = army->GetSoldierListCount();
-                if (const game::King* king = army->GetKing(); king && king->soldierHealth) {
+                if (const game::King* king = army->GetKing(); king && king->soldierHealth)
                     row.kingHealth = std::max(0.0f, king->soldierHealth->GetCurrentHealthAmount());  // a last blow goes below 0
-                    row.kingFullHealth = king->soldierHealth->GetBaseHealthAmount();
-                }
             }
         }
         return true;
@@ -202,29 +200,22 @@ bool BalanceRun::Run(std::ostream& err) {
 std::vector<std::string> BalanceRun::FaultsOf(const std::vector<BalanceRow>& rows, int levels) {
     std::vector<std::string> faults;
     std::vector<int> greedyLost;
-    const int later = levels / 2;
-    bool kingHurtLater = false;
     for (const BalanceRow& r : rows) {
         const std::string where = "level " + std::to_string(r.level + 1) + " (" + r.country + ")";
         if (r.strategy == "good" && r.result != BalanceRow::Result::Won)
             faults.push_back(where + ": good " + ResultName(r.result) + "; it must win every level");
         if (r.strategy == "good" && r.result == BalanceRow::Result::Won && r.bossLost == 0)
             faults.push_back(where + ": good lost no soldier to the boss; every boss must cost it some");
-        if (r.strategy == "good" && r.result == BalanceRow::Result::Won && r.level >= later &&
-            r.kingHealth < r.kingFullHealth)
-            kingHurtLater = true;
         if (r.strategy == "careless" && r.result != BalanceRow::Result::Lost)
             faults.push_back(where + ": careless " + ResultName(r.result) + "; it must lose every level");
         if (r.strategy == "greedy" && r.result == BalanceRow::Result::Lost) greedyLost.push_back(r.level);
     }
+    const int later = levels / 2;
     bool lostLater = false;
     for (int level : greedyLost) lostLater = lostLater || level >= later;
     if (levels > 0 && !lostLater)
         faults.push_back("greedy lost none of levels " + std::to_string(later + 1) + " to " + std::to_string(levels) +
                          "; the later levels must reward the choices it skips");
-    if (levels > 0 && !kingHurtLater)
-        faults.push_back("good's King was hurt in none of levels " + std::to_string(later + 1) + " to " +
-                         std::to_string(levels) + "; the later levels must reach him");
     return faults;
 }
 

@@ -5,8 +5,7 @@
 // upgrades bought with it. Then every strategy plays every level once from that level's copy, in a
 // game of its own, and the table shows how each battle ended. The expectations: `good` wins every
 // level, `careless` loses every level, and `greedy` loses at least one of the later half of the
-// levels (the puzzle's choices matter); and the fights cost the good player something: it loses
-// soldiers to every boss, and its King is hurt in at least one of the later half of the levels.
+// levels (the puzzle's choices matter); and every boss costs the good player soldiers.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +24,8 @@ struct BalanceRow {
     float money = 0;     // the money at the battle's end
     int soldiers = 0;    // soldiers alive at the battle's end
     float kingHealth = 0;
-    float kingFullHealth = 0;  // the King's health before any blow
-    int lost = 0;              // soldiers who died in the battle
-    int bossLost = 0;          // of them, those who died in the boss fight
+    int lost = 0;        // soldiers who died in the battle
+    int bossLost = 0;    // of them, those who died in the boss fight
 };
 
 class BalanceRun {

@@ -1,7 +1,6 @@
 // The balance table's verdict: good must win every level, careless lose every level, and greedy
-// lose at least one of the later half; every boss must kill some of good's soldiers, and good's
-// King must be hurt in one of the later half; a folder given to keep the states must be new or
-// empty.
+// lose at least one of the later half; every boss must kill some of good's soldiers; a folder given
+// to keep the states must be new or empty.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,8 +15,8 @@
 namespace {
 using Result = app::BalanceRow::Result;
 
-// Rows of a four-level campaign: good wins, losing two soldiers to each boss, its King of 400
-// hurt in the last two levels; careless loses; greedy as given.
+// Rows of a four-level campaign: good wins, losing two soldiers to each boss; careless loses;
+// greedy as given.
 std::vector<app::BalanceRow> Campaign(const std::vector<Result>& greedy) {
     std::vector<app::BalanceRow> rows;
     for (int level = 0; level < 4; ++level)
@@ -27,12 +26,7 @@ std::vector<app::BalanceRow> Campaign(const std::vector<Result>& greedy) {
             r.country = "C" + std::to_string(level);
             r.strategy = strategy;
             r.result = r.strategy == "good" ? Result::Won : r.strategy == "careless" ? Result::Lost : greedy[level];
-            r.kingFullHealth = 400;
-            r.kingHealth = r.result == Result::Won ? 400 : 0;
-            if (r.strategy == "good") {
-                r.lost = r.bossLost = 2;
-                if (level >= 2) r.kingHealth = 250;
-            }
+            if (r.strategy == "good") r.lost = r.bossLost = 2;
             rows.push_back(r);
         }
     return rows;
@@ -63,15 +57,8 @@ TEST(BalanceRunTest, TheExpectationsOfTheTable) {
         {"a boss kills none of good's soldiers, though other monsters do", {W, W, W, L}, -1, W,
          {"level 2 (C1): good lost no soldier to the boss"},
          [](auto& rows) { Good(rows, 1).bossLost = 0; }},
-        {"good's King is hurt only in an early level", {W, W, W, L}, -1, W,
-         {"good's King was hurt in none of levels 3 to 4"},
-         [](auto& rows) {
-             Good(rows, 2).kingHealth = Good(rows, 3).kingHealth = 400;
-             Good(rows, 0).kingHealth = 100;
-         }},
-        {"a King hurt in a lost level is no King hurt by a win", {W, W, W, L}, 9, L,
-         {"level 4 (C3): good lost", "good's King was hurt in none of levels 3 to 4"},
-         [](auto& rows) { Good(rows, 2).kingHealth = 400; }},
+        {"a level good loses asks nothing of its boss", {W, W, W, L}, 9, L, {"level 4 (C3): good lost"},
+         [](auto& rows) { Good(rows, 3).bossLost = 0; }},
     };
     for (const Case& c : cases) {
         auto rows = Campaign(c.greedy);

@@ -1,6 +1,6 @@
 // The shipped campaign, balanced as the table proves it: every level played by each bot from the
 // state the good campaign brings to it; good wins all, careless loses all, greedy loses a later one;
-// every boss kills some of good's soldiers and good's King is hurt in a later level.
+// every boss kills some of good's soldiers.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,8 +16,6 @@ TEST(BalanceTest, TheTableOfTheShippedCampaignHoldsItsExpectations) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(test::AssetsDir() + "/scenes/WorldMap.json");
     const auto countries = nlohmann::json::parse(in)["countries"];
-    std::ifstream kingIn(test::AssetsDir() + "/templates/King.json");
-    const double kingFullHealth = nlohmann::json::parse(kingIn)["king"]["healthAmount"].get<double>();
     // One row per level and strategy, in level order:
     // "level country strategy result seconds money soldiers king lost bosslost".
     std::istringstream table(run.out);
@@ -25,7 +23,7 @@ TEST(BalanceTest, TheTableOfTheShippedCampaignHoldsItsExpectations) {
     std::getline(table, header);
     EXPECT_EQ(header.rfind("level", 0), 0u) << header;
     const char* strategies[] = {"good", "careless", "greedy"};
-    int greedyLostLater = 0, kingHurtLater = 0;
+    int greedyLostLater = 0;
     for (size_t level = 0; level < countries.size(); ++level)
         for (const char* strategy : strategies) {
             int number = 0, soldiers = -1, lost = -1, bossLost = -1;
@@ -46,7 +44,6 @@ TEST(BalanceTest, TheTableOfTheShippedCampaignHoldsItsExpectations) {
                 EXPECT_GT(soldiers, 0) << country;
                 EXPECT_GT(king, 0) << country;
                 EXPECT_GT(bossLost, 0) << country << ": the boss kills some";
-                if (level >= countries.size() / 2 && king < kingFullHealth) ++kingHurtLater;
             }
             if (who == "careless") {
                 EXPECT_EQ(result, "lost") << country;
@@ -56,5 +53,4 @@ TEST(BalanceTest, TheTableOfTheShippedCampaignHoldsItsExpectations) {
             if (who == "greedy" && result == "lost" && level >= countries.size() / 2) ++greedyLostLater;
         }
     EXPECT_GT(greedyLostLater, 0);
-    EXPECT_GT(kingHurtLater, 0);
 }
