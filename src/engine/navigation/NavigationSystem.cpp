@@ -90,12 +90,13 @@ void NavigationSystem::Step() {
         Vec3 push{};
         Vec3 pa = ground[i];
         for (size_t j = 0; j < live.size(); ++j) {
-            if (j == i || (!moving[j] && a.InCrowd(ground[j]))) continue;
+            if (j == i) continue;
             NavAgent& b = *live[j];
             Vec3 d = pa - ground[j];
             const float reach = a.radius + b.radius;
             const float far = reach * 1.0001f + 1e-6f;
             if (d.x * d.x + d.z * d.z > far * far) continue;  // far apart: no overlap
+            if (!moving[j] && a.InCrowd(ground[j])) continue;  // standing in its crowd
             float dist = d.Length();
             float overlap = reach - dist;
             if (overlap <= 0) continue;
@@ -126,10 +127,10 @@ void NavigationSystem::Step() {
         Vec3 push{};
         for (const StandingObstacle& s : standing) {
             NavObstacle* o = s.obstacle;
-            if (&o->gameObject() == &a.gameObject() || a.InCrowd(s.ground)) continue;
+            if (&o->gameObject() == &a.gameObject()) continue;
             Vec3 d = pa - s.ground;
             const float reach = a.radius + o->radius;
-            if (d.x * d.x + d.z * d.z >= reach * reach) continue;
+            if (d.x * d.x + d.z * d.z >= reach * reach || a.InCrowd(s.ground)) continue;
             float dist = d.Length();
             Vec3 away = dist > 1e-5f ? d / dist : Vec3{std::cos(i * 2.39996f), 0, std::sin(i * 2.39996f)};
             push += away * (reach - dist);
