@@ -24,8 +24,8 @@ struct BalanceRow {
     float money = 0;     // the money at the battle's end
     int soldiers = 0;    // soldiers alive at the battle's end
     float kingHealth = 0;
-    int lost = 0;        // soldiers who died in the battle
-    int bossLost = 0;    // of them, those who died in the boss fight
+    int lost = 0;      // soldiers who died in the battle
+    int bossLost = 0;  // of them, those who died in the boss fight
 };
 
 class BalanceRun {

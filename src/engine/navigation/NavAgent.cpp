@@ -34,7 +34,8 @@ float NavAgent::RemainingDistance() const {
 
 void NavAgent::SetCrowd(Vec3 centre, float radius) {
     crowdCentre_ = {centre.x, 0, centre.z};
-    crowdRadius_ = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z) ? std::max(0.0f, radius) : 0;
+    const bool finite = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
+    crowdRadius_ = finite ? std::max(0.0f, radius) : 0;
 }
 
 bool NavAgent::InCrowd(Vec3 point) const {

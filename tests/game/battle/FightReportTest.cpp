@@ -43,8 +43,8 @@ TEST(FightReportTest, AFightsEndReportsTheBlowsOfEachKindOnBothSides) {
     for (game::SoldierUnit* s : {&swordsman, &archer, &catapult}) Still(*s);
     for (game::Enemy_Monster* m : monsters) Still(*m);
 
-    swordsman.soldierAttack->Attack();  // 50 -> 40
-    swordsman.soldierAttack->Attack();  // 40 -> 30
+    swordsman.soldierAttack->Attack();   // 50 -> 40
+    swordsman.soldierAttack->Attack();   // 40 -> 30
     monsters[0]->enemyAttack->Attack();  // armour 5 and 3 of health
     monsters[0]->enemyAttack->Attack();  // the swordsman falls
     monsters[0]->enemyAttack->Attack();  // nobody near: on the King, who takes no blow while soldiers live
@@ -58,13 +58,12 @@ TEST(FightReportTest, AFightsEndReportsTheBlowsOfEachKindOnBothSides) {
 
     const auto reports = f.rt.trace().Events("fight_report");
     ASSERT_EQ(reports.size(), 1u);
-    const Json expected = {{"ev", "fight_report"},
-                           {"boss", false},
-                           {"enemies", {{"Monster01_Small", Tally(3, 2, 16, 1)}}},
-                           {"soldiers",
-                            {{"Archer", Tally(1, 1, 10, 0)},
-                             {"Catapult", Tally(1, 1, 180, 3)},
-                             {"Swordsman", Tally(2, 2, 20, 0)}}}};
+    const Json expected = {
+        {"ev", "fight_report"},
+        {"boss", false},
+        {"enemies", {{"Monster01_Small", Tally(3, 2, 16, 1)}}},
+        {"soldiers",
+         {{"Archer", Tally(1, 1, 10, 0)}, {"Catapult", Tally(1, 1, 180, 3)}, {"Swordsman", Tally(2, 2, 20, 0)}}}};
     Json line = reports[0];
     line.erase("t");
     line.erase("frame");

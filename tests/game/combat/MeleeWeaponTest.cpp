@@ -163,9 +163,8 @@ TEST(MeleeWeaponTest, AnEnemysRaisedBladeHurtsTheSoldierItFights) {
         SCOPED_TRACE(c.what);
         FightFixture f;
         game::SoldierUnit& soldier = f.Recruit(FightFixture::kSwordsman, {0, 0, 10 + c.apart});
-        game::EnemyUnit* enemy = nullptr;
-        if (c.boss) enemy = f.SpawnBoss({0, 0, 10});
-        else enemy = f.SpawnAt({{0, 0, 10}})[0];
+        game::EnemyUnit* enemy =
+            c.boss ? static_cast<game::EnemyUnit*>(f.SpawnBoss({0, 0, 10})) : f.SpawnAt({{0, 0, 10}})[0];
         ASSERT_NE(enemy, nullptr);
         enemy->gameObject().Find("Blade")->transform().SetLocalPosition({0, c.bladeHeight, 0});
         enemy->enemyAttack->Attack();
