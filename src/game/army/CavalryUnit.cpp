@@ -57,6 +57,7 @@ void CavalryUnit::OnTap() {
     }
     BeforeSendOut();
     CrossRanks();
+    leavingRanks_ = true;
     MovingBoth();
     if (soldierSound) soldierSound->PlayMovingSound();
     CancelInvoke("ControlStopAttacking");
@@ -69,6 +70,7 @@ void CavalryUnit::OnTap() {
 
 void CavalryUnit::ReturnHome() {
     CrossRanks();
+    leavingRanks_ = false;
     CancelInvoke("ControlStartAttacking");
     InvokeRepeating("ControlStopAttacking", kOrderTickInterval, kOrderTickInterval);
     homing_ = true;
@@ -80,6 +82,13 @@ void CavalryUnit::CrossRanks() {
     if (!m || !m->agent || !ranks) return;
     const SoldierCreator::Ground ground = ranks->RanksGround();
     m->agent->SetCrowd(ground.centre, ground.radius);
+}
+
+void CavalryUnit::LeaveRanksBehind() {
+    CavalryMovement* m = Movement();
+    if (!leavingRanks_ || !m || !m->agent || m->agent->InCrowd(GetPosition())) return;
+    m->agent->SetCrowd({}, 0);
+    leavingRanks_ = false;
 }
 
 void CavalryUnit::ControlStopAttacking() {

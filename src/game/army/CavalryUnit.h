@@ -11,9 +11,11 @@
 // homecoming check), every 0.05 s from 0.05 s after they are started.
 //
 // Ranks: a horse rides through its army's ranks, which stand too close for it to pass between
-// them, to leave its place and to take it again. Each time it is sent out or heads home its agent
-// is given the ground the ranks stand on then as its crowd (SoldierCreator::RanksGround); out in
-// the field it keeps clear of standing soldiers and monsters as before. A horse still on its way
+// them, to leave its place and to take it again. Sent out, its agent is given the ground the ranks
+// stand on as its crowd (SoldierCreator::RanksGround) until it has ridden off that ground; heading
+// home, from the call until it is home. What stands there (a monster fighting the front row too)
+// does not hold it back then; out in the field it keeps clear of standing soldiers and monsters as
+// before. A horse still on its way
 // home when the next fight's taps open (the panel down) is brought home then, as the fight's end
 // brings a melee horse home (its arrival steps: the last stretch is a 0.5 s glide), so it is at its
 // place before a tap can send it out again.
@@ -75,21 +77,26 @@ protected:
     void SoldierAttack_OnWeaponSet(float damage, float range, float speed) override;
     virtual void SetWeapon(float /*damage*/, float /*range*/) {}
 
-    void ReturnHome();  // stop the outward timer, start the homecoming check; through the ranks
-    void CrossRanks();  // the ranks' ground as the agent's crowd
+    void ReturnHome();        // stop the outward timer, start the homecoming check; through the ranks
+    void CrossRanks();        // the ranks' ground as the agent's crowd
+    void LeaveRanksBehind();  // no crowd once off the ranks' ground on the way out
     void TraceOrder(const char* ev);
     void ShowMarker();
 
 private:
-    void StartTick() { ControlStartAttacking(); }
+    void StartTick() {
+        ControlStartAttacking();
+        LeaveRanksBehind();
+    }
     void ControlStopAttacking();
     void PlayerArmyManager_OnCavalryCanMove();
     void PlayerArmyManager_OnCavalryComeBack();
     void Unsubscribe();
 
     std::int64_t lastTapFrame_ = -1;
-    bool away_ = false;    // sent out since it was last home
-    bool homing_ = false;  // on its way home: the homecoming check runs
+    bool away_ = false;          // sent out since it was last home
+    bool homing_ = false;        // on its way home: the homecoming check runs
+    bool leavingRanks_ = false;  // sent out and still on the ranks' ground
 };
 
 }  // namespace game

@@ -67,7 +67,11 @@ TEST(CavalryHomeTest, MountedArchersCalledHomeRideThroughTheRowsInFrontOfTheirPl
         army.OnCavalryCanMove_Invoke();  // a fight: taps are taken
         for (game::HorseArcher* h : horses) h->OnTap();
         f.Seconds(8);
-        for (game::HorseArcher* h : horses) ASSERT_GT(FromHome(*h), 5) << "out on patrol";
+        for (game::HorseArcher* h : horses) {
+            ASSERT_GT(FromHome(*h), 5) << "out on patrol";
+            EXPECT_FALSE(h->soldierMovement->agent->InCrowd(h->soldierMovement->GetInitialPosition()))
+                << "off the ranks' ground it keeps clear of what stands, as before";
+        }
 
         army.OnCavalryComeBack_Invoke();  // the puzzle is back
         f.Seconds(kHomeWithin);
