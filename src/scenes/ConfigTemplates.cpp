@@ -1,14 +1,53 @@
+// The configuration checked against what the scenes build and draw (see ConfigTemplates.h).
 #include "scenes/ConfigTemplates.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
+#include <system_error>
 
 #include "engine/data/EnumNames.h"
+#include "engine/scene/Layout.h"
+#include "scenes/BattleValues.h"
 #include "scenes/EnemyTemplateBuilder.h"
 #include "scenes/KingBuilder.h"
 #include "scenes/ProjectileTemplateBuilder.h"
 #include "scenes/SoldierTemplateBuilder.h"
 
 namespace scenes {
+namespace {
+
+constexpr const char* kSpriteFolder = "sprites";
+
+// The names of the sprites that the sprite files (sprites/*.json) draw; a file that cannot be read
+// is a fault, as the pictures it holds would be missing.
+std::set<std::string> SpriteNames(const SceneAssets& assets, std::vector<std::string>& errors) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(assets.DocumentPath(kSpriteFolder), ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::set<std::string> names;
+    for (const auto& file : files) {
+        nlohmann::json document;
+        std::string error;
+        if (!engine::Layout::LoadFile(file.string(), document, error)) {
+            errors.push_back(error);
+            continue;
+        }
+        const auto sprites = document.is_object() ? document.find("sprites") : document.end();
+        if (!document.is_object() || sprites == document.end() || !sprites->is_object()) {
+            errors.push_back(file.string() + ": sprites: must be an object of sprite names to lists of parts");
+            continue;
+        }
+        for (auto it = sprites->begin(); it != sprites->end(); ++it) names.insert(it.key());
+    }
+    return names;
+}
+
+}  // namespace
 
 game::GameConfigLoader::Options ConfigOptions(const SceneAssets& assets, std::vector<std::string>& errors) {
     game::GameConfigLoader::Options options;
@@ -19,6 +58,16 @@ game::GameConfigLoader::Options ConfigOptions(const SceneAssets& assets, std::ve
         if (kind == game::GameConfigLoader::BossTemplateKind) return bosses->count(std::string(name)) != 0;
         return true;
     };
+    auto sprites = std::make_shared<std::set<std::string>>(SpriteNames(assets, errors));
+    options.spriteExists = [sprites](std::string_view name) { return sprites->count(std::string(name)) != 0; };
+    options.spriteFiles = assets.DocumentPath(kSpriteFolder) + "/*.json";
+    // The battle layout's own faults are reported where the battle is built.
+    BattleValues battle;
+    std::vector<std::string> ignored;
+    if (battle.Read(assets, ignored)) {
+        options.battleCardPlaces = battle.cardPlaces.size();
+        options.battleLayoutFile = battle.file;
+    }
     return options;
 }
 

@@ -59,6 +59,39 @@ TEST(StartupTest, BrokenConfigurationStopsTheGameBeforeItWritesAnything) {
     EXPECT_TRUE(fs::is_empty(data.path()));
 }
 
+TEST(StartupTest, AValueThatWouldBreakPlayIsRefusedAlikeByTheCheckAndTheStartNamingItsRange) {
+    struct Case {
+        const char* file;  // in the configuration folder
+        void (*breakIt)(nlohmann::json&);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"SoldierData.json", [](nlohmann::json& j) { j["soldiers"][0]["soldierDetailedInfo"]["attackSpeed"] = 1e30; },
+         "SoldierData.json: soldiers[0].soldierDetailedInfo.attackSpeed: is 1e+30, must be from 0.1 to 10"},
+        // More card places than the battle's layout has: the check of a folder passed it, and only
+        // the game's start refused it.
+        {"LevelData.json", [](nlohmann::json& j) { j["cardPlaces"] = 7; },
+         "LevelData.json: cardPlaces: is 7, but the battle's puzzle panel (cards.places in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        test::TempDataDir copy, data;
+        fs::copy(test::AssetsDir(), copy.path() / "assets", fs::copy_options::recursive);
+        const fs::path file = copy.path() / "assets" / "config" / c.file;
+        auto j = nlohmann::json::parse(std::ifstream(file));
+        c.breakIt(j);
+        std::ofstream(file) << j.dump(2);
+        auto check = test::RunGame({"--check-config", (copy.path() / "assets" / "config").string()});
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_NE(check.err.find(c.fault), std::string::npos) << check.err;
+        auto run = test::RunGame({"--headless", "--seconds", "1", "--assets", (copy.path() / "assets").string(),
+                                  "--data-dir", data.str()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_empty(data.path()));
+    }
+}
+
 TEST(StartupTest, CommandLineFaultsAreReportedWithTheUsage) {
     auto run = test::RunGame({"--seconds", "soon"});
     EXPECT_EQ(run.exitCode, 2);

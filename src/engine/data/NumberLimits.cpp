@@ -9,35 +9,20 @@ namespace engine {
 
 namespace {
 
-std::string Text(double v) { return FloatText(v); }
+// A whole limit as its digits ("100000", not "1e+05"); any other as its shortest text.
+std::string Text(double v) {
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return std::to_string(static_cast<long long>(v));
+    return FloatText(v);
+}
 
 }  // namespace
 
-NumberLimits NumberLimits::AtLeast(double min) {
-    NumberLimits l;
-    l.min_ = min;
-    return l;
-}
-
-NumberLimits NumberLimits::Above(double min) {
-    NumberLimits l;
-    l.min_ = min;
-    l.minExclusive_ = true;
-    return l;
-}
-
-NumberLimits NumberLimits::Between(double min, double max) {
-    NumberLimits l;
-    l.min_ = min;
-    l.max_ = max;
-    return l;
-}
-
 std::optional<std::string> NumberLimits::Violation(double value) const {
-    const bool tooSmall = minExclusive_ ? !(value > min_) : !(value >= min_);
-    const bool tooBig = !(value <= max_);
-    if (!tooSmall && !tooBig) return std::nullopt;
-    if (std::isfinite(max_)) return "must be from " + Text(min_) + " to " + Text(max_);
+    if (Contains(value)) return std::nullopt;
+    if (std::isfinite(max_)) {
+        if (minExclusive_) return "must be more than " + Text(min_) + " and at most " + Text(max_);
+        return "must be from " + Text(min_) + " to " + Text(max_);
+    }
     if (minExclusive_) return "must be more than " + Text(min_);
     return "must be at least " + Text(min_);
 }

@@ -1,8 +1,9 @@
 // Turns the JSON of each configuration file into its record. Fields are named exactly as the
 // records' fields and enumerations are written by name; every field is required, and a field the
-// record does not have is a fault (most likely a misspelt name). Values that play cannot use
-// (a die number outside 1 to 6, a group of no monsters, a negative price, ...) are faults here;
-// what needs several files at once is checked by ConfigValidator.
+// record does not have is a fault (most likely a misspelt name). Every count, time, speed and amount
+// must lie in its range of ConfigRanges (a die number from 1 to 6, a group of 1 to 100 monsters, at
+// most 100 upgrades, ...), or it is a fault here; what needs several files at once is checked by
+// ConfigValidator.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "engine/data/Counted.h"
+#include "engine/data/FloatText.h"
+#include "game/config/ConfigRanges.h"
 
 namespace game {
 
@@ -14,14 +16,24 @@ std::string Indexed(std::string_view list, std::size_t i) { return std::string(l
 
 }  // namespace
 
-ConfigValidator::ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, TemplateExists templateExists)
-    : paths_(paths), faults_(faults), templateExists_(std::move(templateExists)) {}
+ConfigValidator::ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, Lookups lookups)
+    : paths_(paths), faults_(faults), lookups_(std::move(lookups)) {}
 
 void ConfigValidator::CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount) {
     if (levelCount >= countryCount) return;
     faults_.Add(paths_.File("LevelData.json"), "levels",
                 "has " + engine::Counted(levelCount, "entry", "entries") + ", but the world map (" + paths_.WorldMap() + ") has " +
                     engine::Counted(countryCount, "country", "countries") + ": every country needs a level");
+}
+
+void ConfigValidator::CheckCardPlaces(int cardPlaces) {
+    const std::size_t places = lookups_.battleCardPlaces;
+    if (places == 0 || cardPlaces <= 0 || static_cast<std::size_t>(cardPlaces) == places) return;
+    // The panel deals a turn's cards onto the layout's places one by one: a place more than the
+    // layout has cannot be shown, and one fewer leaves a place of the layout never dealt.
+    faults_.Add(paths_.File("LevelData.json"), "cardPlaces",
+                "is " + std::to_string(cardPlaces) + ", but the battle's puzzle panel (cards.places in " +
+                    lookups_.battleLayoutFile + ") has " + engine::Counted(places, "card place", "card places"));
 }
 
 void ConfigValidator::CheckLevel(std::size_t levelIndex, const LevelData::InnerLevelData& level,
@@ -54,6 +66,12 @@ void ConfigValidator::CheckEnemyWaveData(const std::string& name, const EnemyWav
     const std::string file = paths_.LevelAsset("EnemyWaveData", name);
     for (std::size_t w = 0; w < data.waves.size(); ++w) {
         const auto& groups = data.waves[w].waveEnemies;
+        std::size_t monsters = 0;
+        for (const auto& group : groups) monsters += static_cast<std::size_t>(std::max(group.enemyNumber, 0));
+        if (!ConfigRanges::kWaveMonsters.Contains(static_cast<double>(monsters)))
+            faults_.Add(file, Indexed("waves", w) + ".waveEnemies",
+                        "has " + engine::Counted(monsters, "monster", "monsters") + " in all, " +
+                            *ConfigRanges::kWaveMonsters.Violation(static_cast<double>(monsters)) + " in a wave");
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const EnemyMonsterType type = groups[g].enemyType;
             if (std::find(data.enemyTypes.begin(), data.enemyTypes.end(), type) != data.enemyTypes.end()) continue;
@@ -101,25 +119,92 @@ void ConfigValidator::CheckSoldierData(const SoldierData& data) {
             faults_.Add(file, entry + ".type",
                         std::string(engine::EnumName(soldier.type)) + " is listed already at " + Indexed("soldiers", it->second));
         CheckTemplate(file, entry + ".soldierTemplate", "soldier", soldier.soldierTemplate);
+        CheckSprite(file, entry + ".soldierSprite", soldier.soldierSprite);
+    }
+}
+
+void ConfigValidator::CheckUpgradeData(const UpgradeData& data, const SoldierData* soldierData) {
+    const std::string file = paths_.File("UpgradeData.json");
+    for (std::size_t i = 0; i < data.upgradeInfos.size(); ++i)
+        CheckSprite(file, Indexed("upgradeInfos", i) + ".icon", data.upgradeInfos[i].icon);
+    if (!soldierData) return;
+    using Info = SoldierData::SoldierDetailedInfo;
+    struct Stat {
+        UpgradeType type;
+        const char* name;
+        engine::NumberLimits range;
+        float Info::*value;
+    };
+    const Stat stats[] = {
+        {UpgradeType::HEALTH, "healthAmount", ConfigRanges::kHealth, &Info::healthAmount},
+        {UpgradeType::DEFENSE, "armourAmount", ConfigRanges::kArmour, &Info::armourAmount},
+        {UpgradeType::ATTACK, "damageAmount", ConfigRanges::kDamage, &Info::damageAmount},
+        {UpgradeType::SPEED, "attackSpeed", ConfigRanges::kAttackSpeed, &Info::attackSpeed},
+    };
+    for (const Stat& stat : stats) {
+        std::size_t count = 0;
+        float added = 0.0f;
+        for (const auto& upgrade : data.upgradeInfos)
+            if (upgrade.type == stat.type) {
+                ++count;
+                added += upgrade.amount;
+            }
+        if (count == 0) continue;
+        // Summed as the upgrade manager sums them, one purchase after the other in single
+        // precision, so that what passes here is exactly what the upgrade file may hold.
+        std::size_t top = 0;
+        float most = 0.0f;
+        for (std::size_t s = 0; s < soldierData->soldiers.size(); ++s) {
+            float reached = soldierData->soldiers[s].soldierDetailedInfo.*stat.value;
+            for (const auto& upgrade : data.upgradeInfos)
+                if (upgrade.type == stat.type) reached += upgrade.amount;
+            if (s == 0 || !(reached <= most)) {
+                top = s;
+                most = reached;
+            }
+        }
+        if (soldierData->soldiers.empty() || stat.range.Contains(most)) continue;
+        const auto& soldier = soldierData->soldiers[top];
+        const std::string kind(engine::EnumName(stat.type));
+        faults_.Add(file, "upgradeInfos",
+                    "its " + engine::Counted(count, kind + " upgrade", kind + " upgrades") + " add " +
+                        engine::FloatText(added) + " to " + stat.name + ": " + soldier.name + " (" +
+                        Indexed("soldiers", top) + " of " + paths_.File("SoldierData.json") + ") reaches " +
+                        engine::FloatText(most) + " with them all, and " + stat.name + " " +
+                        *stat.range.Violation(most));
     }
 }
 
 void ConfigValidator::CheckTutorialMessages(const std::string& fileName, const TutorialMessageData& data) {
     const std::string file = paths_.File(fileName);
     const std::size_t count = data.messages.size();
+    std::map<int, std::size_t> firstWithIndex;
     for (std::size_t i = 0; i < count; ++i) {
         const int index = data.messages[i].messageIndex;
-        if (index >= 0 && static_cast<std::size_t>(index) < count) continue;
-        faults_.Add(file, Indexed("messages", i) + ".messageIndex",
-                    "is " + std::to_string(index) + ", must be from 0 to " + std::to_string(count - 1) + " (" +
-                        engine::Counted(count, "message", "messages") + ")");
+        const std::string path = Indexed("messages", i) + ".messageIndex";
+        if (index < 0 || static_cast<std::size_t>(index) >= count) {
+            faults_.Add(file, path,
+                        "is " + std::to_string(index) + ", must be from 0 to " + std::to_string(count - 1) + " (" +
+                            engine::Counted(count, "message", "messages") + ")");
+            continue;
+        }
+        auto [first, isNew] = firstWithIndex.emplace(index, i);
+        if (!isNew)
+            faults_.Add(file, path,
+                        "is " + std::to_string(index) + ", given already at " + Indexed("messages", first->second) +
+                            ": every message needs an index of its own");
     }
 }
 
 void ConfigValidator::CheckTemplate(const std::string& file, const std::string& path, std::string_view kind,
                                     const std::string& name) {
-    if (!templateExists_ || name.empty() || templateExists_(kind, name)) return;
+    if (!lookups_.templateExists || name.empty() || lookups_.templateExists(kind, name)) return;
     faults_.Add(file, path, "no " + std::string(kind) + " template named \"" + name + "\"");
+}
+
+void ConfigValidator::CheckSprite(const std::string& file, const std::string& path, const std::string& name) {
+    if (!lookups_.spriteExists || name.empty() || lookups_.spriteExists(name)) return;
+    faults_.Add(file, path, "no sprite named \"" + name + "\" in " + lookups_.spriteFiles);
 }
 
 }  // namespace game

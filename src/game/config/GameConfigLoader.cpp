@@ -29,7 +29,8 @@ GameConfigLoader::Result GameConfigLoader::Load(const std::string& configDir, co
     const bool levelsOk = ReadFile(paths.File("LevelData.json"), faults, levelFile, ConfigRecordReader::ReadLevelFile);
     const bool soldiersOk =
         ReadFile(paths.File("SoldierData.json"), faults, config.soldierData, ConfigRecordReader::ReadSoldierData);
-    ReadFile(paths.File("UpgradeData.json"), faults, config.upgradeData, ConfigRecordReader::ReadUpgradeData);
+    const bool upgradesOk =
+        ReadFile(paths.File("UpgradeData.json"), faults, config.upgradeData, ConfigRecordReader::ReadUpgradeData);
     const bool tutorialOk = ReadFile(paths.File("TutorialMessageData.json"), faults, config.tutorialMessageData,
                                      ConfigRecordReader::ReadTutorialMessageData);
     const bool mainMenuTutorialOk =
@@ -51,14 +52,16 @@ GameConfigLoader::Result GameConfigLoader::Load(const std::string& configDir, co
         config.levelData.levels.push_back(entry.level);
     }
 
-    ConfigValidator validator(paths, faults, options.templateExists);
+    ConfigValidator validator(paths, faults, options);
     if (worldMapOk && levelsOk) validator.CheckCountryCoverage(levelFile.levels.size(), config.worldMap.countries.size());
+    validator.CheckCardPlaces(levelFile.cardPlaces);
     for (std::size_t i = 0; i < levelFile.levels.size(); ++i)
         validator.CheckLevel(i, config.levelData.levels[i], levelFile.levels[i].names);
     for (const auto& [name, data] : config.enemyWaveData) validator.CheckEnemyWaveData(name, *data);
     for (const auto& [name, data] : config.cardData)
         validator.CheckCardData(name, *data, config.cardPlaces, soldiersOk ? &config.soldierData : nullptr);
     if (soldiersOk) validator.CheckSoldierData(config.soldierData);
+    if (upgradesOk) validator.CheckUpgradeData(config.upgradeData, soldiersOk ? &config.soldierData : nullptr);
     if (tutorialOk) validator.CheckTutorialMessages("TutorialMessageData.json", config.tutorialMessageData);
     if (mainMenuTutorialOk)
         validator.CheckTutorialMessages("MainMenuTutorialMessageData.json", config.mainMenuTutorialMessageData);

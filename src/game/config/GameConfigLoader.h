@@ -1,6 +1,7 @@
 // Loads every configuration asset of the game from its directory, checks everything that play
-// will index, and yields either the whole configuration or the list of faults found (all of them,
-// not just the first). Nothing in a broken file makes it crash or throw.
+// will index and every number against its range (ConfigRanges), and yields either the whole
+// configuration or the list of faults found (all of them, not just the first). The game's start
+// and `--check-config` load through it alike. Nothing in a broken file makes it crash or throw.
 //
 // Layout of the configuration directory:
 //   LevelData.json                      {"cardPlaces": n, "levels": [{waveData, bossTemplate, cardData, diceData}]}
@@ -25,12 +26,11 @@ public:
     static constexpr std::string_view BossTemplateKind = "boss";
     static constexpr std::string_view SoldierTemplateKind = "soldier";
 
-    struct Options {
+    // The templates, sprites and battle layout that the configuration is checked against (see
+    // ConfigValidator::Lookups), and where the world map is.
+    struct Options : ConfigValidator::Lookups {
         // Empty: "../scenes/WorldMap.json" from the configuration directory.
         std::string worldMapFile;
-        // Asked for every bossTemplate ("boss", name) and soldierTemplate ("soldier", name).
-        // Without it a template name only has to be non-empty.
-        ConfigValidator::TemplateExists templateExists;
     };
 
     struct Result {

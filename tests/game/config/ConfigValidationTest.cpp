@@ -55,7 +55,7 @@ public:
             {"type": "HEALTH", "icon": "Icon_Health", "amount": 10, "price": 40},
             {"type": "SPEED", "icon": "Icon_Speed", "amount": 0.05, "price": 60}]})");
         files["config/TutorialMessageData.json"] = Json::parse(R"({"messages": [
-            {"messageIndex": 0, "message": "Tap ROLL."}, {"messageIndex": 0, "message": "Second text."}]})");
+            {"messageIndex": 1, "message": "Second text."}, {"messageIndex": 0, "message": "Tap ROLL."}]})");
         files["config/MainMenuTutorialMessageData.json"] = Json::parse(R"({"messages": []})");
     }
 
@@ -131,8 +131,9 @@ TEST(ConfigLoadTest, TheFixtureLoadsCleanAndLevelsShareTheirAssets) {
     EXPECT_EQ(config.upgradeData.upgradeInfos[1].type, UpgradeType::SPEED);
     EXPECT_EQ(config.upgradeData.upgradeInfos[1].amount, 0.05f);
     EXPECT_EQ(config.soldierData.GetSoldierSprite(SoldierType::Swordsman), "Icon_Swordsman");
-    // A duplicated tutorial index is allowed; the first text wins.
+    // Texts are asked for by their index, not their position.
     EXPECT_EQ(config.tutorialMessageData.GetMessage(0), "Tap ROLL.");
+    EXPECT_EQ(config.tutorialMessageData.GetMessage(1), "Second text.");
     EXPECT_EQ(config.worldMap.countries.at(0).name, "Valoria");
     // One asset named by two levels is loaded once and shared.
     EXPECT_EQ(config.levelData.levels[1].cardData, level.cardData);
@@ -165,6 +166,24 @@ struct FaultCase {
     const char* path;  // inside the file; empty for the file as a whole
     const char* what;  // part of the message
 };
+
+// The fixture broken by the case is refused with exactly the case's fault.
+void ExpectTheFault(const FaultCase& c, const GameConfigLoader::Options& options = {}) {
+    SCOPED_TRACE(c.name);
+    ConfigFixture fx;
+    c.breakIt(fx);
+    auto result = fx.Load(options);
+    EXPECT_FALSE(result.Ok());
+    ASSERT_EQ(result.faults.size(), 1u) << Joined(result.faults);
+    const std::string& fault = result.faults[0];
+    std::string where = fx.Path(c.file) + ": ";
+    if (*c.path) where += std::string(c.path) + ": ";
+    EXPECT_EQ(fault.rfind(where, 0), 0u) << fault << "\nexpected to start with " << where;
+    EXPECT_NE(fault.find(c.what), std::string::npos) << fault << "\nexpected to say " << c.what;
+}
+
+// `n` copies of the list's first entry.
+Json Copies(const Json& list, std::size_t n) { return Json(std::vector<Json>(n, list.at(0))); }
 
 TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
     const std::string cards = "config/CardData/L1.json", dice = "config/DiceData/L1.json",
@@ -203,9 +222,9 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
         {"a wave without groups", [&](auto& fx) { fx[waves]["waves"][1]["waveEnemies"] = Json::array(); },
          "config/EnemyWaveData/L1.json", "waves[1].waveEnemies", "is empty, must have at least 1 entry"},
         {"a group of no monsters", [&](auto& fx) { fx[waves]["waves"][1]["waveEnemies"][1]["enemyNumber"] = 0; },
-         "config/EnemyWaveData/L1.json", "waves[1].waveEnemies[1].enemyNumber", "is 0, must be at least 1"},
+         "config/EnemyWaveData/L1.json", "waves[1].waveEnemies[1].enemyNumber", "is 0, must be from 1 to 100"},
         {"a negative wait", [&](auto& fx) { fx[waves]["waves"][0]["waveEnemies"][0]["waitingTime"] = -1; },
-         "config/EnemyWaveData/L1.json", "waves[0].waveEnemies[0].waitingTime", "is -1, must be at least 0"},
+         "config/EnemyWaveData/L1.json", "waves[0].waveEnemies[0].waitingTime", "is -1, must be from 0 to 120"},
         {"a kind whose pool is not filled",
          [&](auto& fx) { fx[waves]["waves"][1]["waveEnemies"][0]["enemyType"] = "Monster02_Big"; },
          "config/EnemyWaveData/L1.json", "waves[1].waveEnemies[0].enemyType",
@@ -233,7 +252,7 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
         {"a soldier without a picture", [&](auto& fx) { fx[soldiers]["soldiers"][1]["soldierSprite"] = ""; },
          "config/SoldierData.json", "soldiers[1].soldierSprite", "is empty"},
         {"a negative price", [&](auto& fx) { fx[upgrades]["upgradeInfos"][1]["price"] = -5; }, "config/UpgradeData.json",
-         "upgradeInfos[1].price", "is -5, must be at least 0"},
+         "upgradeInfos[1].price", "is -5, must be from 0 to 1000000"},
         {"an upgrade that adds nothing", [&](auto& fx) { fx[upgrades]["upgradeInfos"][0]["amount"] = 0; },
          "config/UpgradeData.json", "upgradeInfos[0].amount", "is 0, must be more than 0"},
         {"an unknown upgrade kind", [&](auto& fx) { fx[upgrades]["upgradeInfos"][0]["type"] = "POWER"; },
@@ -251,17 +270,17 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
         {"a level without a boss template", [&](auto& fx) { fx[levels]["levels"][0]["bossTemplate"] = ""; },
          "config/LevelData.json", "levels[0].bossTemplate", "is empty"},
         {"no card places", [&](auto& fx) { fx[levels]["cardPlaces"] = 0; }, "config/LevelData.json", "cardPlaces",
-         "is 0, must be at least 1"},
+         "is 0, must be from 1 to 12"},
         {"a file that is a list", [&](auto& fx) { fx[levels] = Json::array({1, 2}); }, "config/LevelData.json", "",
          "is a list, must be an object"},
         {"a missing file", [&](auto& fx) { fx.files.erase("config/UpgradeData.json"); }, "config/UpgradeData.json", "",
          "file is missing"},
         {"a tutorial message beyond the list",
-         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][1]["messageIndex"] = 2; },
-         "config/TutorialMessageData.json", "messages[1].messageIndex", "is 2, must be from 0 to 1 (2 messages)"},
+         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][0]["messageIndex"] = 2; },
+         "config/TutorialMessageData.json", "messages[0].messageIndex", "is 2, must be from 0 to 1 (2 messages)"},
         {"a tutorial message before the list",
-         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][0]["messageIndex"] = -1; },
-         "config/TutorialMessageData.json", "messages[0].messageIndex", "is -1, must be from 0 to 1"},
+         [&](auto& fx) { fx["config/TutorialMessageData.json"]["messages"][1]["messageIndex"] = -1; },
+         "config/TutorialMessageData.json", "messages[1].messageIndex", "is -1, must be from 0 to 1"},
         {"a main menu message in an empty list",
          [&](auto& fx) { fx["config/MainMenuTutorialMessageData.json"]["messages"] = Json::parse(R"([{"messageIndex": 1, "message": "x"}])"); },
          "config/MainMenuTutorialMessageData.json", "messages[0].messageIndex", "is 1, must be from 0 to 0 (1 message)"},
@@ -270,19 +289,128 @@ TEST(ConfigLoadTest, EachFaultNamesTheFileThePathAndWhatIsWrong) {
              fx.rawTexts["config/UpgradeData.json"] = R"({"upgradeInfos": [], "upgradeInfos": []})";
          }, "config/UpgradeData.json", "upgradeInfos", "is given twice in one object"},
     };
-    for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ConfigFixture fx;
-        c.breakIt(fx);
-        auto result = fx.Load();
-        EXPECT_FALSE(result.Ok());
-        ASSERT_EQ(result.faults.size(), 1u) << Joined(result.faults);
-        const std::string& fault = result.faults[0];
-        std::string where = fx.Path(c.file) + ": ";
-        if (*c.path) where += std::string(c.path) + ": ";
-        EXPECT_EQ(fault.rfind(where, 0), 0u) << fault << "\nexpected to start with " << where;
-        EXPECT_NE(fault.find(c.what), std::string::npos) << fault << "\nexpected to say " << c.what;
-    }
+    for (const FaultCase& c : cases) ExpectTheFault(c);
+}
+
+TEST(ConfigRangeTest, EveryCountTimeSpeedAndAmountIsHeldToItsRangeAndAFaultNamesTheRange) {
+    // Each of these passed the check once and then hung the game, flooded it or broke its saves.
+    const std::string waves = "config/EnemyWaveData/L1.json", soldiers = "config/SoldierData.json",
+                      upgrades = "config/UpgradeData.json", tutorial = "config/TutorialMessageData.json";
+    auto stats = [&](ConfigFixture& fx) -> Json& { return fx[soldiers]["soldiers"][0]["soldierDetailedInfo"]; };
+    const std::vector<FaultCase> cases = {
+        {"a group of a million monsters", [&](auto& fx) { fx[waves]["waves"][0]["waveEnemies"][0]["enemyNumber"] = 1000000; },
+         "config/EnemyWaveData/L1.json", "waves[0].waveEnemies[0].enemyNumber", "is 1000000, must be from 1 to 100"},
+        {"a wave of too many monsters in all",
+         [&](auto& fx) {
+             Json& groups = fx[waves]["waves"][1]["waveEnemies"];
+             groups[0]["enemyNumber"] = 100;
+             groups = Copies(groups, 4);
+         },
+         "config/EnemyWaveData/L1.json", "waves[1].waveEnemies", "has 400 monsters in all, must be from 1 to 300 in a wave"},
+        {"too many groups in a wave",
+         [&](auto& fx) { fx[waves]["waves"][0]["waveEnemies"] = Copies(fx[waves]["waves"][0]["waveEnemies"], 51); },
+         "config/EnemyWaveData/L1.json", "waves[0].waveEnemies", "has 51 entries, must have at most 50 entries"},
+        {"a wait of 1e30 seconds", [&](auto& fx) { fx[waves]["waves"][1]["waveEnemies"][1]["waitingTime"] = 1e30; },
+         "config/EnemyWaveData/L1.json", "waves[1].waveEnemies[1].waitingTime", "is 1e+30, must be from 0 to 120"},
+        {"a reward beyond its range", [&](auto& fx) { fx[waves]["waves"][0]["rewardMoneyAmount"] = 1000000000; },
+         "config/EnemyWaveData/L1.json", "waves[0].rewardMoneyAmount", "is 1000000000, must be from 0 to 100000"},
+        {"an attack speed of 1e30", [&](auto& fx) { stats(fx)["attackSpeed"] = 1e30; }, "config/SoldierData.json",
+         "soldiers[0].soldierDetailedInfo.attackSpeed", "is 1e+30, must be from 0.1 to 10"},
+        {"an attack speed of 1e-30", [&](auto& fx) { stats(fx)["attackSpeed"] = 1e-30; }, "config/SoldierData.json",
+         "soldiers[0].soldierDetailedInfo.attackSpeed", "is 1e-30, must be from 0.1 to 10"},
+        {"a health beyond its range", [&](auto& fx) { stats(fx)["healthAmount"] = 3e38; }, "config/SoldierData.json",
+         "soldiers[0].soldierDetailedInfo.healthAmount", "is 3e+38, must be more than 0 and at most 100000"},
+        {"an armour beyond its range", [&](auto& fx) { stats(fx)["armourAmount"] = 20000; }, "config/SoldierData.json",
+         "soldiers[0].soldierDetailedInfo.armourAmount", "is 20000, must be from 0 to 10000"},
+        {"a damage beyond its range", [&](auto& fx) { stats(fx)["damageAmount"] = 100000; }, "config/SoldierData.json",
+         "soldiers[0].soldierDetailedInfo.damageAmount", "is 100000, must be from 0 to 10000"},
+        {"an upgrade amount of 3e38", [&](auto& fx) { fx[upgrades]["upgradeInfos"][0]["amount"] = 3e38; },
+         "config/UpgradeData.json", "upgradeInfos[0].amount", "is 3e+38, must be more than 0 and at most 1000"},
+        {"a price beyond its range", [&](auto& fx) { fx[upgrades]["upgradeInfos"][1]["price"] = 1e30; },
+         "config/UpgradeData.json", "upgradeInfos[1].price", "is 1e+30, must be from 0 to 1000000"},
+        {"20 000 upgrades", [&](auto& fx) { fx[upgrades]["upgradeInfos"] = Copies(fx[upgrades]["upgradeInfos"], 20000); },
+         "config/UpgradeData.json", "upgradeInfos", "has 20000 entries, must have at most 100 entries"},
+        {"upgrades that raise a stat beyond its range",
+         [&](auto& fx) {
+             Json& track = fx[upgrades]["upgradeInfos"];
+             track[1]["amount"] = 5;
+             track.push_back(track[1]);
+         },
+         "config/UpgradeData.json", "upgradeInfos",
+         "its 2 SPEED upgrades add 10 to attackSpeed: Archer (soldiers[0] of "},
+        {"too many card places", [&](auto& fx) { fx["config/LevelData.json"]["cardPlaces"] = 13; }, "config/LevelData.json",
+         "cardPlaces", "is 13, must be from 1 to 12"},
+        {"too many levels",
+         [&](auto& fx) { fx["config/LevelData.json"]["levels"] = Copies(fx["config/LevelData.json"]["levels"], 101); },
+         "config/LevelData.json", "levels", "has 101 entries, must have at most 100 entries"},
+        {"too many waves", [&](auto& fx) { fx[waves]["waves"] = Copies(fx[waves]["waves"], 51); },
+         "config/EnemyWaveData/L1.json", "waves", "has 51 entries, must have at most 50 entries"},
+        {"too many turns of cards",
+         [&](auto& fx) { fx["config/CardData/L1.json"]["cards"] = Copies(fx["config/CardData/L1.json"]["cards"], 101); },
+         "config/CardData/L1.json", "cards", "has 101 entries, must have at most 100 entries"},
+        {"too many special rolls in a turn",
+         [&](auto& fx) {
+             Json& rolls = fx["config/DiceData/L1.json"]["dices"][2]["diceInfos"];
+             rolls = Copies(rolls, 21);
+         },
+         "config/DiceData/L1.json", "dices[2].diceInfos", "has 21 entries, must have at most 20 entries"},
+        {"too many tutorial messages", [&](auto& fx) { fx[tutorial]["messages"] = Copies(fx[tutorial]["messages"], 101); },
+         "config/TutorialMessageData.json", "messages", "has 101 entries, must have at most 100 entries"},
+        {"tutorial messages that all claim index 0", [&](auto& fx) { fx[tutorial]["messages"][0]["messageIndex"] = 0; },
+         "config/TutorialMessageData.json", "messages[1].messageIndex",
+         "is 0, given already at messages[0]: every message needs an index of its own"},
+    };
+    for (const FaultCase& c : cases) ExpectTheFault(c);
+
+    // The edges of the ranges are in them.
+    ConfigFixture fx;
+    Json& groups = fx["config/EnemyWaveData/L1.json"]["waves"][1]["waveEnemies"];
+    groups[0]["enemyNumber"] = 100;
+    groups[0]["waitingTime"] = 120;
+    groups = Copies(groups, 3);  // 300 monsters in all
+    fx["config/EnemyWaveData/L1.json"]["waves"][0]["rewardMoneyAmount"] = 100000;
+    fx["config/LevelData.json"]["cardPlaces"] = 12;
+    Json& swordsman = fx["config/SoldierData.json"]["soldiers"][1]["soldierDetailedInfo"];
+    swordsman["healthAmount"] = 100000 - 10;  // with the HEALTH upgrade
+    swordsman["attackSpeed"] = 0.1;
+    Json& track = fx["config/UpgradeData.json"]["upgradeInfos"];
+    track[1]["amount"] = 9;  // the Archer's attack speed of 1 reaches 10
+    track[0]["price"] = 1000000;
+    fx["config/DiceData/L1.json"]["dices"][0]["diceInfos"] = Copies(fx["config/DiceData/L1.json"]["dices"][0]["diceInfos"], 20);
+    auto result = fx.Load();
+    EXPECT_TRUE(result.Ok()) << Joined(result.faults);
+
+    // The longest lists: 100 upgrades (of health, whose sum stays in range) and 100 messages.
+    ConfigFixture lists;
+    Json& track100 = lists["config/UpgradeData.json"]["upgradeInfos"];
+    track100 = Copies(track100, 100);
+    Json& messages = lists["config/TutorialMessageData.json"]["messages"];
+    messages = Json::array();
+    for (int i = 0; i < 100; ++i) messages.push_back({{"messageIndex", 99 - i}, {"message", "Text"}});
+    result = lists.Load();
+    EXPECT_TRUE(result.Ok()) << Joined(result.faults);
+}
+
+TEST(ConfigRangeTest, TheConfigurationMustFitTheSpritesAndTheBattleLayoutItIsShownWith) {
+    GameConfigLoader::Options options;
+    options.spriteExists = [](std::string_view name) { return name != "Icon_Swordsman" && name != "Icon_Speed"; };
+    options.spriteFiles = "sprites/*.json";
+    options.battleCardPlaces = 3;
+    options.battleLayoutFile = "scenes/Battle.json";
+    ConfigFixture fx;
+    auto result = fx.Load(options);
+    ASSERT_EQ(result.faults.size(), 3u) << Joined(result.faults);
+    EXPECT_EQ(result.faults[0], fx.Path("config/LevelData.json") +
+                                    ": cardPlaces: is 2, but the battle's puzzle panel (cards.places in "
+                                    "scenes/Battle.json) has 3 card places");
+    EXPECT_EQ(result.faults[1], fx.Path("config/SoldierData.json") +
+                                    ": soldiers[1].soldierSprite: no sprite named \"Icon_Swordsman\" in sprites/*.json");
+    EXPECT_EQ(result.faults[2], fx.Path("config/UpgradeData.json") +
+                                    ": upgradeInfos[1].icon: no sprite named \"Icon_Speed\" in sprites/*.json");
+
+    options.spriteExists = [](std::string_view) { return true; };
+    options.battleCardPlaces = 2;
+    EXPECT_TRUE(fx.Load(options).Ok());
 }
 
 TEST(ConfigLoadTest, BrokenJsonNamesTheLineAndColumn) {

@@ -1,7 +1,7 @@
 // The unit templates the battle copies (soldiers, monsters, bosses, projectiles, the King): the
 // shipped files build every template the configuration needs, wired and posable, with no fault;
-// and a template, animator controller, part or sound that the configuration needs and the assets
-// lack is refused at start-up with the file and what is missing.
+// and a template, animator controller, part, sound, sprite or card place that the configuration
+// needs and the assets lack is refused at start-up with the file and what is missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -231,6 +231,13 @@ TEST(TemplateCheckTest, WhatTheConfigurationNeedsAndTheAssetsLackIsRefusedNaming
         {"a ranged class with a blade", "templates/Soldiers.json",
          [](json& j) { j["soldiers"]["Wizard"]["weapon"] = {{"blade", "Model/Body/RightArm/Staff/Orb"}}; },
          {"/templates/Soldiers.json: soldiers.Wizard: is a ArrowMan with a melee weapon"}},
+        {"the picture of a card's soldier", "sprites/Soldiers.json", [](json& j) { j["sprites"].erase("Icon_Archer"); },
+         {"/config/SoldierData.json: soldiers[0].soldierSprite: no sprite named \"Icon_Archer\" in ", "/sprites/*.json"}},
+        {"the icon of an upgrade", "sprites/Upgrades.json", [](json& j) { j["sprites"].erase("Icon_Upgrade_Speed"); },
+         {"/config/UpgradeData.json: upgradeInfos[3].icon: no sprite named \"Icon_Upgrade_Speed\""}},
+        {"a card place of the battle's layout", "scenes/Battle.json", [](json& j) { j["cards"]["places"].erase(5); },
+         {"/config/LevelData.json: cardPlaces: is 6, but the battle's puzzle panel (cards.places in ",
+          "/scenes/Battle.json) has 5 card places"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
