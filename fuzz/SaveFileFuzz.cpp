@@ -39,6 +39,10 @@ const char* const kSeeds[] = {
     "{\"soldierType\":1,\"healthAmount\":110,\"armourAmount\":0.5,\"damageAmount\":12,\"attackSpeed\":1.5,"
     "\"upgradesBought\":3}\n{\"soldierType\":0,\"healthAmount\":90,\"armourAmount\":0,\"damageAmount\":10,"
     "\"attackSpeed\":1,\"upgradesBought\":-1}\n",
+    // Stats at the edges of their ranges and beyond them.
+    "{\"soldierType\":1,\"healthAmount\":-10,\"armourAmount\":0,\"damageAmount\":1,\"attackSpeed\":0}\n"
+    "{\"soldierType\":3,\"healthAmount\":100000,\"armourAmount\":10000,\"damageAmount\":0,\"attackSpeed\":0.1}\n"
+    "{\"soldierType\":4,\"healthAmount\":1e-45,\"armourAmount\":10000.001,\"damageAmount\":-0,\"attackSpeed\":10}\n",
 };
 #else
 #error "KR_SAVE_FILE must be 1, 2 or 3"

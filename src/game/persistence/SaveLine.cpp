@@ -75,6 +75,17 @@ float SaveLine::FloatIn(const Record& object, const std::string& path, const cha
 
 float SaveLine::Float(const char* member) { return object_ ? FloatIn(*object_, "", member) : 0.0f; }
 
+float SaveLine::Float(const char* member, const engine::NumberLimits& range) {
+    const bool readSoFar = fault_.empty();
+    const float value = Float(member);
+    if (!readSoFar || !fault_.empty()) return value;
+    if (auto why = range.Violation(value)) {
+        Fail("member \"" + std::string(member) + "\" is " + engine::FloatText(value) + ", " + *why);
+        return 0.0f;
+    }
+    return value;
+}
+
 engine::Vec3 SaveLine::Position(const char* member) {
     if (!object_) return {};
     const Record* v = Member(*object_, "", member);

@@ -1,14 +1,16 @@
 // One line of a save file seen as a record: reads the record's members from the line's JSON object,
 // and writes numbers and positions the way every save file stores them. A line that is not a valid
-// record (not a JSON object, a member missing or of the wrong type) is reported to the trace once as
-// "save_line_skipped" with the file, the line (its 1-based number, or its text when the number is
-// not known) and the reason, so the caller can skip it without losing the rest of the file.
+// record (not a JSON object, a member missing, of the wrong type or out of its range) is reported
+// to the trace once as "save_line_skipped" with the file, the line (its 1-based number, or its
+// text when the number is not known) and the reason, so the caller can skip it without losing the
+// rest of the file.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/data/NumberLimits.h"
 #include "engine/math/Vec.h"
 #include "engine/services/JsonRecord.h"
 
@@ -22,6 +24,9 @@ public:
     // Each read gives 0 when the member cannot be read; IsValid() then tells.
     int Int(const char* member);
     float Float(const char* member);
+    // A number that must also lie in `range` ("member "healthAmount" is -5, must be more than 0 and
+    // at most 100000").
+    float Float(const char* member, const engine::NumberLimits& range);
     engine::Vec3 Position(const char* member);
     // True when the line is an object that has the member (for members a record may lack).
     bool Has(const char* member) const;

@@ -1,6 +1,7 @@
 // The upgrade saver and its soldier-kind stats record.
 #include "game/persistence/UpgradeSaver.h"
 
+#include "game/config/ConfigRanges.h"
 #include "game/persistence/SaveLine.h"
 
 namespace game {
@@ -9,10 +10,12 @@ std::optional<UpgradeSaver::UpgradeSaveData> UpgradeSaver::UpgradeSaveData::Crea
     const std::string& jsonString, int lineNumber) {
     SaveLine line(jsonString, SaveFileName, lineNumber);
     int type = line.Int("soldierType");
-    float health = line.Float("healthAmount");
-    float armour = line.Float("armourAmount");
-    float damage = line.Float("damageAmount");
-    float speed = line.Float("attackSpeed");
+    // The stats' ranges are the configuration's: a soldier never has one that SoldierData.json
+    // and UpgradeData.json could not give it.
+    float health = line.Float("healthAmount", ConfigRanges::kHealth);
+    float armour = line.Float("armourAmount", ConfigRanges::kArmour);
+    float damage = line.Float("damageAmount", ConfigRanges::kDamage);
+    float speed = line.Float("attackSpeed", ConfigRanges::kAttackSpeed);
     int bought = kNotStored;
     if (line.Has("upgradesBought")) {
         bought = line.Int("upgradesBought");

@@ -37,7 +37,9 @@ public:
         float attackSpeed;
         int upgradesBought = kNotStored;
 
-        // The record of one line, or nothing (reported to the trace) when the line is not one.
+        // The record of one line, or nothing (reported to the trace) when the line is not one,
+        // or holds a stat outside its range of ConfigRanges (the configuration's: health above 0,
+        // armour and damage from 0, attack speed from 0.1, none beyond its most).
         // `lineNumber` is the line's 1-based number in the file, 0 when not known.
         static std::optional<UpgradeSaveData> CreateFromJSON(const std::string& jsonString, int lineNumber = 0);
         // The compact line, members in field order.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "SaverFixture.h"
+#include "game/config/ConfigRanges.h"
 #include "game/persistence/ArmySaver.h"
 #include "game/persistence/DiceStoreSaver.h"
 #include "game/persistence/UpgradeSaver.h"
@@ -46,7 +47,11 @@ TEST(SaverRecordTest, EveryRecordReadsBackAsTheSameValues) {
             Army a(7, p);
             EXPECT_EQ(Army::CreateFromJSON(a.ToJSON()), a) << a.ToJSON();
         }
+        // A soldier's stats hold the values within their ranges (the others are refused, below).
+        const engine::NumberLimits ranges[4] = {ConfigRanges::kHealth, ConfigRanges::kArmour, ConfigRanges::kDamage,
+                                                ConfigRanges::kAttackSpeed};
         for (int field = 0; field < 4; ++field) {
+            if (!ranges[field].Contains(v)) continue;
             float f[4] = {1, 2, 3, 4};
             f[field] = v;
             Upgrade u(1, f[0], f[1], f[2], f[3]);
@@ -113,6 +118,26 @@ TEST(SaverRecordTest, LineThatIsNoRecordGivesNothingAndIsReportedWithFileLineAnd
         {"UpgradeData.json", upgrade,
          R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":1,"upgradesBought":2.5})",
          "\"upgradesBought\" is not a 32-bit whole"},
+        // Stats that SoldierData.json and UpgradeData.json could never give: refused as the
+        // configuration refuses them.
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":-10,"armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "member \"healthAmount\" is -10, must be more than 0 and at most 100000"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":0,"armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "member \"healthAmount\" is 0, must be more than 0"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":1e30,"armourAmount":0,"damageAmount":1,"attackSpeed":1})",
+         "member \"healthAmount\" is 1e+30, must be more than 0 and at most 100000"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":-0.5,"damageAmount":1,"attackSpeed":1})",
+         "member \"armourAmount\" is -0.5, must be from 0 to 10000"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":20000,"damageAmount":1,"attackSpeed":1})",
+         "member \"armourAmount\" is 20000, must be from 0 to 10000"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":-1,"attackSpeed":1})",
+         "member \"damageAmount\" is -1, must be from 0 to 10000"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":0})",
+         "member \"attackSpeed\" is 0, must be from 0.1 to 10"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":-1})",
+         "member \"attackSpeed\" is -1, must be from 0.1 to 10"},
+        {"UpgradeData.json", upgrade, R"({"soldierType":1,"healthAmount":100,"armourAmount":0,"damageAmount":1,"attackSpeed":1e30})",
+         "member \"attackSpeed\" is 1e+30, must be from 0.1 to 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));
