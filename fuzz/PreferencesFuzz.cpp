@@ -33,6 +33,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                         "{\"ints\": {\"Big\": 3000000000, \"Half\": 1.5, \"Flag\": true, \"List\": [1, 2]},"
                         " \"floats\": {\"Huge\": 1e300, \"Tiny\": 1e-50, \"None\": null}, \"extra\": {\"a\": 1}}");
         fuzz::WriteSeed(folder, "empty.json", "{\"ints\": {}, \"floats\": {}}");
+        // Broken stores as the game writes them, one member a line: what is whole is kept.
+        fuzz::WriteSeed(folder, "cut.json",
+                        "{\n \"ints\": {\n  \"GameContinues\": 1,\n  \"LevelIndex\": 2\n },\n \"floats\": {\n"
+                        "  \"MoneyAmount\": 12");
+        fuzz::WriteSeed(folder, "damaged.json",
+                        "{\n \"ints\": {\n  \"LevelIndex\": 2,\n  \"LevelIndex\": 3\n \"floats\": {\n"
+                        "  \"Money\u0041mount\": 1e400,\n  \"x\": {\n }\n \"extra\": [1],\n}\n");
+        fuzz::WriteSeed(folder, "floats.json", "{\"floats\": {\"MoneyAmount\": 100}}");
     });
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -209,7 +210,7 @@ TEST(PreferencesFileTest, ABrokenFileIsKeptAsideUnderItsOwnNameAndTheStoreStarts
         {"a NUL byte", std::string("{\"ints\": {\"LevelIndex\": 3}, \"floats\": {}}\0", 43)},
         {"a NUL byte in a key", std::string("{\"ints\": {\"Lev\0l\": 3}, \"floats\": {}}", 36)},
         {"a list for the ints", "{\"ints\": [5, 6], \"floats\": {}}"},
-        {"no floats", "{\"ints\": {\"LevelIndex\": 3}}"},
+        {"a number for the floats", "{\"ints\": {\"LevelIndex\": 3}, \"floats\": 5}"},
         {"a list", "[1, 2]"},
         {"empty", ""},
         {"not UTF-8", "{\"ints\": {\"\xff\": 3}, \"floats\": {}}"},
@@ -236,6 +237,88 @@ TEST(PreferencesFileTest, ABrokenFileIsKeptAsideUnderItsOwnNameAndTheStoreStarts
         ++n;
     }
     EXPECT_EQ(Slurp(path + ".broken"), broken[0].second);
+}
+
+TEST(PreferencesFileTest, ABrokenStoreKeepsEveryMemberThatReadsWholeAndIsWrittenAnew) {
+    test::TempDataDir dir;
+    DataFiles files(dir.str(), nullptr);
+    std::string path = dir.File("preferences.json");
+    std::string whole;  // as the store writes it: one member a line
+    {
+        Preferences p(files, nullptr);
+        ASSERT_TRUE(p.Load());
+        Preferences::Batch together(p);
+        p.SetInt("GameContinues", 1);
+        p.SetInt("LevelIndex", 4);
+        p.SetFloat("MoneyAmount", 125.5f);
+        p.SetFloat("MusicVolume", 0.75f);
+    }
+    whole = Slurp(path);
+    auto replaced = [&](const std::string& part, const std::string& by) {
+        std::string t = whole;
+        t.replace(t.find(part), part.size(), by);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> kept;  // of GameContinues, LevelIndex, MoneyAmount, MusicVolume
+    };
+    const Case cases[] = {
+        {"cut off inside a value", whole.substr(0, whole.find("125.5") + 2), {"GameContinues", "LevelIndex"}},
+        {"cut off after a line end", whole.substr(0, whole.find("  \"MusicVolume\"")),
+         {"GameContinues", "LevelIndex", "MoneyAmount"}},
+        {"a line damaged in the middle", replaced("\"LevelIndex\": 4", std::string("\"Level\0\xff", 8)),
+         {"GameContinues", "MoneyAmount", "MusicVolume"}},
+        {"a key the damage doubled", replaced("\"LevelIndex\": 4", "\"LevelIndex\": 4,\n  \"LevelIndex\": 9"),
+         {"GameContinues", "LevelIndex", "MoneyAmount", "MusicVolume"}},
+        {"the line that closes a section lost", replaced(" },\n", ""),
+         {"GameContinues", "LevelIndex", "MoneyAmount", "MusicVolume"}},
+        {"the line that opens a section damaged", replaced(" \"floats\": {", " \"flo"), {"GameContinues", "LevelIndex"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path + ".broken");
+        Put(path, c.text);
+        Preferences p(files, nullptr);
+        std::string message;
+        EXPECT_FALSE(p.Load(&message));
+        EXPECT_TRUE(Contains(message, "kept as " + path + ".broken, starting with the " +
+                                          std::to_string(c.kept.size()) + " members of it that could be read whole"))
+            << message;
+        EXPECT_EQ(p.KeptAsideAs(), path + ".broken");
+        EXPECT_EQ(Slurp(path + ".broken"), c.text) << "the broken file is kept as it was";
+        auto has = [&](const char* key) { return std::find(c.kept.begin(), c.kept.end(), key) != c.kept.end(); };
+        // The store and the file written at once hold what was whole, each in its kind.
+        Preferences again(files, nullptr);
+        EXPECT_TRUE(again.Load()) << Slurp(path);
+        EXPECT_EQ(again.KeptAsideAs(), "");
+        for (const Preferences* store : {&p, &again}) {
+            EXPECT_EQ(store->GetInt("GameContinues", -1), has("GameContinues") ? 1 : -1);
+            EXPECT_EQ(store->GetInt("LevelIndex", -1), has("LevelIndex") ? 4 : -1);
+            EXPECT_EQ(store->GetFloat("MoneyAmount", -1), has("MoneyAmount") ? 125.5f : -1);
+            EXPECT_EQ(store->GetFloat("MusicVolume", -1), has("MusicVolume") ? 0.75f : -1);
+        }
+    }
+}
+
+TEST(PreferencesFileTest, ASectionLeftOutIsAnEmptyOneAndAWholeNumberUnderFloatsIsAFloat) {
+    test::TempDataDir dir;
+    DataFiles files(dir.str(), nullptr);
+    std::string path = dir.File("preferences.json");
+    Put(path, "{\"floats\": {\"MoneyAmount\": 100, \"Big\": 16777217, \"Far\": 100000000000000000000}}");
+    Preferences p(files, nullptr);
+    EXPECT_TRUE(p.Load());
+    EXPECT_EQ(p.GetFloat("MoneyAmount"), 100.0f);
+    EXPECT_EQ(p.GetFloat("Big"), 16777216.0f) << "the nearest float";
+    EXPECT_EQ(p.GetFloat("Far"), 1e20f);
+    EXPECT_EQ(p.KeptAsideAs(), "");
+    Put(path, "{\"ints\": {\"LevelIndex\": 3}}");
+    EXPECT_TRUE(p.Load());
+    EXPECT_EQ(p.GetInt("LevelIndex"), 3);
+    p.SetFloat("MoneyAmount", 5);
+    EXPECT_EQ(Slurp(path), "{\n \"ints\": {\n  \"LevelIndex\": 3\n },\n \"floats\": {\n  \"MoneyAmount\": 5.0\n }\n}\n");
+    EXPECT_FALSE(fs::exists(path + ".broken"));
 }
 
 TEST(PreferencesFileTest, AStaleTemporaryFileIsRemovedAtLoad) {

@@ -212,6 +212,7 @@ bool Preferences::Load(std::string* message) {
     floats_.clear();
     others_.clear();
     inMemoryOnly_ = false;
+    keptAsideAs_.clear();
 
     // A temporary file is only ever a write that never reached its rename.
     std::string tmp = path_ + ".tmp";
@@ -249,7 +250,13 @@ bool Preferences::Load(std::string* message) {
                             "; playing on the defaults, and this session's settings stay in memory (the file is left as it is)",
                         message);
         }
-        return Fail(path_ + ": not a preference file (" + error + "); kept as " + aside + ", starting with defaults",
+        keptAsideAs_ = aside;
+        const std::size_t kept = Salvage(text);
+        if (kept > 0) Write();
+        return Fail(path_ + ": not a preference file (" + error + "); kept as " + aside +
+                        (kept == 0 ? std::string(", starting with defaults")
+                                   : ", starting with the " + std::to_string(kept) +
+                                         (kept == 1 ? " member" : " members") + " of it that could be read whole"),
                     message);
     }
     if (unfit.empty()) return true;
@@ -290,34 +297,106 @@ bool Preferences::Parse(const std::string& text, std::string& error, std::vector
         error = "not an object";
         return false;
     }
-    bool sawInts = false, sawFloats = false;
+    std::string notAnObject;
     s.Members([&](std::string_view keyText, const std::string& key, size_t) {
         bool isInts = key == "ints", isFloats = key == "floats";
         if ((isInts || isFloats) && text[s.i] == '{') {
-            (isInts ? sawInts : sawFloats) = true;
-            Section& section = isInts ? ints_ : floats_;
             s.Members([&](std::string_view memberKeyText, const std::string& member, size_t) {
-                std::string_view value = s.Value();
-                Member m;
-                m.fits = isInts ? IntFits(value, m.intValue) : FloatFits(value, m.floatValue);
-                m.line.reserve(memberKeyText.size() + value.size() + 4);
-                m.line.append("  ").append(memberKeyText).append(": ").append(value);
-                if (!m.fits)
-                    unfit.push_back(std::string(isInts ? "ints " : "floats ") + std::string(memberKeyText) + " = " +
-                                    Shown(value));
-                section[member] = std::move(m);
+                AddMember(isInts, memberKeyText, member, s.Value(), &unfit);
             });
             return;
         }
         std::string_view value = s.Value();
-        if (isInts || isFloats) return;  // noted as missing below
+        if (isInts || isFloats) {
+            if (notAnObject.empty()) notAnObject = key;
+            return;
+        }
         others_.push_back(" " + std::string(keyText) + ": " + std::string(value));
     });
-    if (!sawInts || !sawFloats) {
-        error = std::string("no \"") + (sawInts ? "floats" : "ints") + "\" object";
+    if (!notAnObject.empty()) {
+        error = "\"" + notAnObject + "\" is not an object";
         return false;
     }
     return true;
+}
+
+void Preferences::AddMember(bool isInt, std::string_view keyText, const std::string& key, std::string_view value,
+                            std::vector<std::string>* unfit) {
+    Member m;
+    m.fits = isInt ? IntFits(value, m.intValue) : FloatFits(value, m.floatValue);
+    m.line.reserve(keyText.size() + value.size() + 4);
+    m.line.append("  ").append(keyText).append(": ").append(value);
+    if (!m.fits && unfit)
+        unfit->push_back(std::string(isInt ? "ints " : "floats ") + std::string(keyText) + " = " + Shown(value));
+    (isInt ? ints_ : floats_)[key] = std::move(m);
+}
+
+std::size_t Preferences::Salvage(const std::string& text) {
+    enum class In { Top, Ints, Floats, Other };
+    In in = In::Top;
+    std::size_t kept = 0;
+    // A key that the damage left twice keeps its first value.
+    std::set<std::string> seen[3];  // floats, ints, the other members
+    auto keep = [&](int section, std::string_view keyText, const std::string& key, std::string_view value) {
+        if (!seen[section].insert(key).second) return;
+        if (section == 2)
+            others_.push_back(" " + std::string(keyText) + ": " + std::string(value));
+        else
+            AddMember(section == 1, keyText, key, value, nullptr);
+        ++kept;
+    };
+    // A last line without its line end may have been cut anywhere: it is not whole.
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string_view line = std::string_view(text).substr(start, end - start);
+        const bool indented = line.size() >= 2 && line[0] == ' ' && line[1] == ' ';  // a section's member
+        while (!line.empty() && std::strchr(" \t\r", line.front())) line.remove_prefix(1);
+        while (!line.empty() && std::strchr(" \t\r", line.back())) line.remove_suffix(1);
+        if (!line.empty() && line.back() == ',') line.remove_suffix(1);
+        if (line.empty() || line == "{") continue;
+        if (line == "}") {
+            in = In::Top;
+            continue;
+        }
+        // The first line of a section ( "ints": { ) reads whole with the section closed after it.
+        const bool opens = line.back() == '{';
+        const std::string object = "{" + std::string(line) + (opens ? "}}" : "}");
+        StrictJson check;
+        if (object.find('\0') != std::string::npos || !nlohmann::json::sax_parse(object, &check)) continue;
+        struct Found {
+            std::string_view keyText;
+            std::string key;
+            std::string_view value;
+        };
+        std::vector<Found> found;
+        Scanner scan{object};
+        scan.Members([&](std::string_view keyText, const std::string& key, size_t) {
+            found.push_back({keyText, key, scan.Value()});
+        });
+        if (found.size() != 1) continue;  // the store writes one member a line
+        const Found& m = found.front();
+        const bool isSection = m.key == "ints" || m.key == "floats";
+        if (opens && isSection) {
+            // Also when the line that closed the section before it was lost.
+            in = m.key == "ints" ? In::Ints : In::Floats;
+        } else if (in == In::Ints || in == In::Floats) {
+            if (!opens) keep(in == In::Ints, m.keyText, m.key, m.value);
+        } else if (in == In::Top && !indented) {
+            // (A member inside another object, or one whose section line was lost, is of a kind
+            // that is not known: it is left out.)
+            if (opens) {
+                in = In::Other;
+            } else if (!isSection) {
+                keep(2, m.keyText, m.key, m.value);
+            } else if (m.value.front() == '{') {
+                // A whole section on one line ( "floats": {"MoneyAmount": 40} ).
+                Scanner inner{object, static_cast<size_t>(m.value.data() - object.data())};
+                inner.Members([&](std::string_view keyText, const std::string& key, size_t) {
+                    keep(m.key == "ints", keyText, key, inner.Value());
+                });
+            }
+        }
+    }
+    return kept;
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {

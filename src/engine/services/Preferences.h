@@ -17,10 +17,17 @@
 //  - A player's data is never lost by the store. A file that exists but cannot be read (a folder
 //    in its place, no permission, a dangling link) is never written over: the store runs on its
 //    defaults in memory for the session, Load says so once, and no write touches the file.
-//  - A file that is not a preference file (bad JSON, a NUL byte, a key twice in one object, no
-//    "ints" or "floats" object) is renamed aside to the first free name of "<name>.broken",
-//    "<name>.broken.1", "<name>.broken.2", ... and the store starts empty. If it cannot be moved
-//    aside, the store runs in memory as for an unreadable file.
+//  - A file that is not a preference file (bad JSON, a NUL byte, a key twice in one object, an
+//    "ints" or "floats" that is not an object) is renamed aside to the first free name of
+//    "<name>.broken", "<name>.broken.1", "<name>.broken.2", ... and the store starts with what can
+//    be saved of it: every member on a line of its own that reads whole, in the section whose
+//    line opened before it (so a file cut off keeps every line before the cut; the last line, if
+//    it has no line end, is not whole). A key that is there twice keeps its first value. When
+//    anything was saved, the store is written as the new file at once; else the store starts
+//    empty. If the file cannot be moved aside, the store runs in memory as for an unreadable file.
+//  - A section left out ("ints" or "floats") is an empty one: {"floats": {"MoneyAmount": 100}} is
+//    a store whose one value is a float of 100 (a whole number under "floats" that a float can
+//    hold is that float).
 //  - A value that does not fit its kind (under "ints": anything but a whole number in the 32-bit
 //    range, e.g. 3000000000, 1.5, true, a list; under "floats": anything but a number a float can
 //    hold, e.g. 1e300, 1e-50, null) is never coerced: it reads as absent (the default; HasKey is
@@ -35,8 +42,10 @@
 // Load() has to come before the first write, or that write replaces whatever file is there.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,9 +59,9 @@ public:
 
     // Reads the stored file (none is an empty store). False, with `message` set to one line that
     // names the file (and the keys), when the store is not the file as it is: the file is
-    // unreadable (the store runs in memory), broken (kept aside, the store starts empty) or holds
-    // values that do not fit (kept in the file, read as absent). Without a `message`, that line
-    // goes to stderr.
+    // unreadable (the store runs in memory), broken (kept aside, the store starts with what could
+    // be saved of it) or holds values that do not fit (kept in the file, read as absent). Without
+    // a `message`, that line goes to stderr.
     bool Load(std::string* message = nullptr);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -65,6 +74,9 @@ public:
     const std::string& Path() const { return path_; }
     // True while the file could not be read at load: writes change the store only, not the file.
     bool InMemoryOnly() const { return inMemoryOnly_; }
+    // The name the last Load kept a broken file as ("<name>.broken"); empty when it read the file
+    // whole (or found none, or could not read it).
+    const std::string& KeptAsideAs() const { return keptAsideAs_; }
 
     class Batch {
     public:
@@ -90,6 +102,12 @@ private:
 
     bool Fail(std::string text, std::string* message);
     bool Parse(const std::string& text, std::string& error, std::vector<std::string>& unfit);
+    // Adds a member read from the file, as it stands there; one that does not fit its section's
+    // kind is added to `unfit` (when given) for the message.
+    void AddMember(bool isInt, std::string_view keyText, const std::string& key, std::string_view value,
+                   std::vector<std::string>* unfit);
+    // Reads what is whole of a broken file into the empty store; the number of members kept.
+    std::size_t Salvage(const std::string& text);
     void Save();
     void Write();
     bool Keyed(const std::string& key, std::string& keyText) const;
@@ -97,6 +115,7 @@ private:
     int batchDepth_ = 0;
     bool held_ = false;          // a write waits for the outermost batch's end
     bool inMemoryOnly_ = false;  // the file could not be read: never write over it
+    std::string keptAsideAs_;
     bool writeFailReported_ = false;
     DataFiles& files_;
     Trace* trace_;
