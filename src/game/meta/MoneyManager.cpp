@@ -1,6 +1,10 @@
+// The money of a scene: read, shown, changed and stored.
 #include "game/meta/MoneyManager.h"
 
+#include <iostream>
+
 #include "engine/core/Runtime.h"
+#include "engine/data/FloatText.h"
 #include "engine/scene/CloneMap.h"
 #include "game/meta/MoneyView.h"
 
@@ -9,7 +13,15 @@ namespace game {
 void MoneyManager::RemapReferences(const engine::CloneMap& map) { map.Remap(moneyView); }
 
 void MoneyManager::OnFirstFrame() {
-    currentMoneyAmount = runtime().prefs().GetFloat(MoneyAmountKey);
+    engine::Preferences& prefs = runtime().prefs();
+    currentMoneyAmount = prefs.GetFloat(MoneyAmountKey);
+    // No play takes the amount below 0: a negative one is damage, read as nothing (and left in the
+    // store until the money changes).
+    if (currentMoneyAmount < 0) {
+        std::cerr << "kingsroll: " << prefs.Path() << ": " << MoneyAmountKey << " is "
+                  << engine::FloatText(currentMoneyAmount) << ", below 0; read as 0\n";
+        currentMoneyAmount = 0;
+    }
     if (moneyView) moneyView->SetCurrentMoneyText(currentMoneyAmount);
 }
 

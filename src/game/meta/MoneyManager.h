@@ -1,8 +1,9 @@
 // The player's money in this scene (the main menu and the battle each have their own manager): read
-// from "MoneyAmount" on the first frame and shown without a pulse; every change shows the new amount
-// and pulses the display. The plain operations store the amount at once; the "_2" ones (wave
-// rewards) leave it to the next checkpoint or victory. Nothing checks the balance before a
-// subtraction: callers ask HasEnoughMoney first.
+// from "MoneyAmount" on the first frame (a negative amount, which no play gives, as 0 with a line on
+// stderr) and shown without a pulse; every change shows the new amount and pulses the display. The
+// plain operations store the amount at once; the "_2" ones (wave rewards) leave it to the next
+// checkpoint or victory. Nothing checks the balance before a subtraction: callers ask
+// HasEnoughMoney first.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -3,6 +3,9 @@
 // plain operations store it; a price that cannot be paid pulses to 1.5.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MoneyManager.h"
@@ -15,8 +18,8 @@ struct MoneyFixture : test::EngineFixture {
     engine::GameObject* display = nullptr;
     engine::Text* text = nullptr;
 
-    explicit MoneyFixture(float stored = -1) {
-        if (stored >= 0) rt.prefs().SetFloat("MoneyAmount", stored);
+    explicit MoneyFixture(std::optional<float> stored = std::nullopt) {
+        if (stored) rt.prefs().SetFloat("MoneyAmount", *stored);
         Load([&](engine::Scene& scene) {
             display = &scene.CreateObject("MoneyDisplay");
             text = &scene.CreateObject("Amount", display).AddComponent<engine::Text>();
@@ -35,12 +38,26 @@ struct MoneyFixture : test::EngineFixture {
 }  // namespace
 
 TEST(MoneyTest, TheStoredAmountIsShownOnTheFirstFrameWithoutAPulse) {
-    for (auto [stored, shown] : {std::pair{-1.0f, "0"}, {155.0f, "155"}, {12.5f, "12.5"}}) {
+    for (auto [stored, shown] :
+         {std::pair<std::optional<float>, const char*>{std::nullopt, "0"}, {155.0f, "155"}, {12.5f, "12.5"}}) {
         MoneyFixture f(stored);
         EXPECT_EQ(f.text->text, shown);
         EXPECT_EQ(f.Scale(), 1.0f);
         EXPECT_FALSE(f.rt.tweens().IsTweening(*f.display));
     }
+}
+
+TEST(MoneyTest, ANegativeStoredAmountIsReadAsNothingAndSaidOnStderr) {
+    testing::internal::CaptureStderr();
+    MoneyFixture f(-50.0f);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(f.money->GetMoneyAmount(), 0.0f);
+    EXPECT_EQ(f.text->text, "0");
+    EXPECT_NE(err.find("MoneyAmount"), std::string::npos) << err;
+    EXPECT_NE(err.find("-50"), std::string::npos) << err;
+    EXPECT_TRUE(f.Stored(-50)) << "the store is left as it is until the money changes";
+    f.money->IncreaseMoneyAmount(30);
+    EXPECT_TRUE(f.Stored(30));
 }
 
 TEST(MoneyTest, EveryChangeShowsAndPulsesAndOnlyThePlainOperationsStore) {
