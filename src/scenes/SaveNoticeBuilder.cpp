@@ -11,6 +11,8 @@ namespace scenes {
 namespace {
 constexpr const char* kSaveNoticeFile = "scenes/SaveNotice.json";
 constexpr const char* kPanel = "Panel";
+constexpr const char* kCannotSave = "Panel/CannotSave";
+constexpr const char* kCannotRead = "Panel/CannotRead";
 }  // namespace
 
 void BuildSaveNotice(engine::Scene& scene, const SceneAssets& assets, std::vector<std::string>& errors) {
@@ -43,7 +45,10 @@ void BuildSaveNotice(engine::Scene& scene, const SceneAssets& assets, std::vecto
     auto& notice = root.AddComponent<game::SaveFailureNotice>();
     notice.showSeconds = showSeconds;
     notice.panel = root.Find(kPanel);
-    if (!notice.panel) errors.push_back(where + ": " + root.Name() + "/" + kPanel + ": is missing");
+    notice.cannotSaveText = root.Find(kCannotSave);
+    notice.cannotReadText = root.Find(kCannotRead);
+    for (const char* part : {kPanel, kCannotSave, kCannotRead})
+        if (!root.Find(part)) errors.push_back(where + ": " + root.Name() + "/" + part + ": is missing");
 }
 
 }  // namespace scenes

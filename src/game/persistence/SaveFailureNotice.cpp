@@ -1,4 +1,4 @@
-// The notice that progress cannot be saved (see SaveFailureNotice.h).
+// The notice that progress cannot be saved, or could not all be read (see SaveFailureNotice.h).
 #include "game/persistence/SaveFailureNotice.h"
 
 #include <iostream>
@@ -26,33 +26,49 @@ void SaveFailureNotice::OnUpdate() {
     // notice speaks for both.
     if (gameObject().IsDestroyPending()) return;
     engine::Runtime& rt = runtime();
-    if (state_ == State::Waiting) {
-        if (rt.files().WriteFailures() > 0) Show("write_failed", rt.files().LastError());
-        else if (rt.prefs().InMemoryOnly()) Show("store_unreadable", rt.prefs().Path() + " cannot be read");
+    if (showing_) {
+        const engine::Pointer& pointer = engine::Pointer::Of(rt);
+        left_ -= rt.time().deltaTime;
+        if (left_ <= 0 || pointer.PressedThisFrame()) Hide();
         return;
     }
-    if (state_ != State::Showing) return;
-    const engine::Pointer& pointer = engine::Pointer::Of(rt);
-    left_ -= rt.time().deltaTime;
-    if (left_ <= 0 || pointer.PressedThisFrame()) Hide();
+    const engine::Preferences& prefs = rt.prefs();
+    if (!toldCannotSave_ && rt.files().WriteFailures() > 0)
+        Show(Case::CannotSave, "write_failed", rt.files().LastError());
+    else if (!toldCannotSave_ && prefs.InMemoryOnly())
+        Show(Case::CannotSave, "store_unreadable", prefs.Path() + " cannot be read");
+    else if (!toldCannotRead_ && !prefs.KeptAsideAs().empty())
+        Show(Case::CannotRead, "store_broken",
+             prefs.Path() + " was broken: what could be read of it is kept, and the file as it was is " +
+                 prefs.KeptAsideAs());
 }
 
-void SaveFailureNotice::Show(const char* reason, const std::string& error) {
-    state_ = State::Showing;
+void SaveFailureNotice::Show(Case shown, const char* reason, const std::string& error) {
+    showing_ = true;
+    (shown == Case::CannotSave ? toldCannotSave_ : toldCannotRead_) = true;
     left_ = showSeconds;
     if (engine::GameObject* p = panel.Get()) {
         p->SetActive(true);
         p->transform().SetAsLastSibling();
     }
-    std::cerr << "kingsroll: your progress cannot be saved (" << error << "); the game goes on\n";
+    if (engine::GameObject* t = cannotSaveText.Get()) t->SetActive(shown == Case::CannotSave);
+    if (engine::GameObject* t = cannotReadText.Get()) t->SetActive(shown == Case::CannotRead);
+    if (shown == Case::CannotSave)
+        std::cerr << "kingsroll: your progress cannot be saved (" << error << "); the game goes on\n";
+    else
+        std::cerr << "kingsroll: some saved progress could not be read (" << error << "); the game goes on\n";
     runtime().trace().Emit("save_notice_shown", {{"reason", reason}, {"error", error}});
 }
 
 void SaveFailureNotice::Hide() {
-    state_ = State::Done;
+    showing_ = false;
     if (engine::GameObject* p = panel.Get()) p->SetActive(false);
 }
 
-void SaveFailureNotice::RemapReferences(const engine::CloneMap& map) { map.Remap(panel); }
+void SaveFailureNotice::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(panel);
+    map.Remap(cannotSaveText);
+    map.Remap(cannotReadText);
+}
 
 }  // namespace game
