@@ -16,7 +16,7 @@ std::string Indexed(std::string_view list, std::size_t i) { return std::string(l
 
 }  // namespace
 
-ConfigValidator::ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, Lookups lookups)
+ConfigValidator::ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, ConfigLookups lookups)
     : paths_(paths), faults_(faults), lookups_(std::move(lookups)) {}
 
 void ConfigValidator::CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount) {

@@ -21,10 +21,7 @@ namespace game {
 
 class ConfigValidator {
 public:
-    using Lookups = ConfigLookups;
-    using TemplateExists = ConfigLookups::TemplateExists;
-
-    ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, Lookups lookups = {});
+    ConfigValidator(const ConfigPaths& paths, engine::DataFaults& faults, ConfigLookups lookups = {});
 
     void CheckCountryCoverage(std::size_t levelCount, std::size_t countryCount);
     void CheckCardPlaces(int cardPlaces);
@@ -53,7 +50,7 @@ private:
 
     const ConfigPaths& paths_;
     engine::DataFaults& faults_;
-    Lookups lookups_;
+    ConfigLookups lookups_;
 };
 
 }  // namespace game

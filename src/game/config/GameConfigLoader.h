@@ -27,8 +27,8 @@ public:
     static constexpr std::string_view SoldierTemplateKind = "soldier";
 
     // The templates, sprites and battle layout that the configuration is checked against (see
-    // ConfigValidator::Lookups), and where the world map is.
-    struct Options : ConfigValidator::Lookups {
+    // ConfigLookups), and where the world map is.
+    struct Options : ConfigLookups {
         // Empty: "../scenes/WorldMap.json" from the configuration directory.
         std::string worldMapFile;
     };
