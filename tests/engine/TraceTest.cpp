@@ -29,7 +29,7 @@ TEST(TraceTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     for (const Case& c : cases) {
         engine::Time time;
         time.time = 1.5;
-        time.frame = 90;
+        time.drawnFrame = 90;  // the trace counts drawn frames
         Trace trace(time);
         std::ostringstream out;
         trace.SetSink(&out);

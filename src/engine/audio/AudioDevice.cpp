@@ -162,6 +162,12 @@ bool AudioDevice::IsPlaying(AudioSourceId id) const {
     return s && OnIsPlaying(id, *s);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    OnPausedChanged(paused);
+}
+
 void AudioDevice::SetGroupVolume(const std::string& group, float volume) {
     groupVolumes_[group] = volume;
     for (auto& [id, s] : sources_)

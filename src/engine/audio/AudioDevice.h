@@ -87,6 +87,13 @@ public:
     void Stop(AudioSourceId id);
     bool IsPlaying(AudioSourceId id) const;
 
+    // ---- Holding (the game paused) ----
+    // Holds every sound playing now where it is, or lets the held ones go on from there. A sound
+    // played while the device is paused is heard at once (the panel over a paused game); a held
+    // sound that is stopped or played again is no longer held.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
     // ---- Output groups ----
     // Every source routed to the group is heard at its own volume times the group's (1 unless set).
     void SetGroupVolume(const std::string& group, float volume);
@@ -103,6 +110,9 @@ protected:
     virtual void OnPlay(AudioSourceId id, const AudioSourceState& source) = 0;
     virtual void OnStop(AudioSourceId id) = 0;
     virtual bool OnIsPlaying(AudioSourceId id, const AudioSourceState& source) const = 0;
+    // The device was paused or let go on. A backend whose sounds run on the game's clock needs
+    // nothing here: that clock stands while the game is paused.
+    virtual void OnPausedChanged(bool) {}
 
     const std::map<AudioSourceId, AudioSourceState>& Sources() const { return sources_; }
 
@@ -118,6 +128,7 @@ private:
     std::map<AudioSourceId, AudioSourceState> sources_;
     std::map<std::string, float> groupVolumes_;
     AudioSourceId nextId_ = 1;
+    bool paused_ = false;
     unsigned long long serial_;
     static inline unsigned long long lastSerial_ = 0;
 };

@@ -31,6 +31,7 @@ Runtime::Runtime(std::string dataDirectory, std::uint64_t seed)
 }
 
 Runtime::~Runtime() {
+    closing_ = true;
     // Scenes go first, while the services they may call in their destroy steps still exist.
     for (auto* scene : {active_.get(), persistent_.get()}) {
         while (!scene->roots_.empty()) DestroyNow(*scene->roots_.back());
@@ -46,7 +47,9 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 void Runtime::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
-    if (device) audio_ = std::move(device);
+    if (!device) return;
+    audio_ = std::move(device);
+    audio_->SetPaused(paused_);
 }
 
 void Runtime::SetHapticsDevice(std::unique_ptr<HapticsDevice> device) {
@@ -57,10 +60,10 @@ void Runtime::AddPhaseHandler(Phase phase, std::function<void()> handler) {
     phases_[static_cast<int>(phase)].push_back(std::move(handler));
 }
 
-// The frame, in this order (the game's timings rely on it):
+// A frame's step, in this order (the game's timings rely on it):
 //   1. input                     platform or script feeds the pointer
 //   2. pointer events            press, drag begin/step/end, clicks, world taps
-//   3. first frames              OnFirstFrame of every component created since the last frame
+//   3. first frames              OnFirstFrame of every component created since the last step
 //   4. updates                   OnUpdate of every active, enabled, started component
 //   5. timers and sequences      due named timers and timed sequences, by due time
 //   6. tweens
@@ -68,8 +71,33 @@ void Runtime::AddPhaseHandler(Phase phase, std::function<void()> handler) {
 //   8. navigation agents
 //   9. cameras                   live virtual camera, blend, noise; the main camera follows
 //  10. deferred destroys and the scene switch
+// and after the frame's last step:
 //  11. render
-void Runtime::Tick(float deltaTime) {
+void Runtime::Tick(float deltaTime, int maxSteps) {
+    if (drawn_) time_.drawnFrame += 1;
+    drawn_ = true;
+    if (paused_ && started_) {
+        RunPausedFrame(deltaTime);
+        return;
+    }
+    // The count is read again after each step: a step may change it (a fight begins or ends).
+    for (int step = 0; step < std::max(1, std::min(stepsPerFrame_, maxSteps)); ++step) {
+        if (step > 0 && paused_) break;
+        RunStep(deltaTime);
+    }
+    RunPhase(Phase::Render);
+}
+
+void Runtime::RunPhase(Phase p) {
+    // By index and on a copy: a handler may add handlers (a layer made on first use).
+    auto& handlers = phases_[static_cast<int>(p)];
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        auto handler = handlers[i];
+        handler();
+    }
+}
+
+void Runtime::RunStep(float deltaTime) {
     if (!started_) {
         started_ = true;
         time_.frame = 0;
@@ -80,24 +108,29 @@ void Runtime::Tick(float deltaTime) {
         time_.deltaTime = deltaTime;
         time_.time += deltaTime;
     }
-    auto run = [this](Phase p) {
-        // By index and on a copy: a handler may add handlers (a layer made on first use).
-        auto& handlers = phases_[static_cast<int>(p)];
-        for (size_t i = 0; i < handlers.size(); ++i) {
-            auto handler = handlers[i];
-            handler();
-        }
-    };
-    run(Phase::Input);
-    run(Phase::PointerEvents);
+    RunPhase(Phase::Input);
+    RunPhase(Phase::PointerEvents);
     RunFirstFrames();
     RunUpdates();
     scheduler_.RunDue();
     tweens_.Update(time_.deltaTime);
-    run(Phase::Animators);
-    run(Phase::Navigation);
-    run(Phase::Cameras);
+    RunPhase(Phase::Animators);
+    RunPhase(Phase::Navigation);
+    RunPhase(Phase::Cameras);
     ProcessDestroys();
+    SwitchPendingScene();
+}
+
+void Runtime::RunPausedFrame(float deltaTime) {
+    RunPhase(Phase::Input);
+    RunPhase(Phase::PointerEvents);
+    tweens_.Update(deltaTime, true);
+    ProcessDestroys();
+    SwitchPendingScene();
+    RunPhase(Phase::Render);
+}
+
+void Runtime::SwitchPendingScene() {
     if (!scenes_.pending_.empty()) {
         std::string name = std::move(scenes_.pending_);
         scenes_.pending_.clear();
@@ -108,13 +141,37 @@ void Runtime::Tick(float deltaTime) {
         load->progress = 1;
         load->isDone = true;
     }
-    run(Phase::Render);
 }
 
 void Runtime::RunFor(double seconds) {
-    double end = time_.time + seconds;
+    const double end = time_.time + seconds;
     if (!started_) Step();
-    while (time_.time + 1e-7 < end) Step();
+    const double patience = seconds / Time::kHeadlessStep + 1;
+    for (double pausedFrames = 0; time_.time + 1e-7 < end;) {
+        if (paused_ && ++pausedFrames > patience) return;
+        Tick(Time::kHeadlessStep, StepsUntil(end, Time::kHeadlessStep));
+    }
+}
+
+int Runtime::StepsUntil(double endTime, float deltaTime) const {
+    // As the steps will add it up, so that the count is exact.
+    double t = time_.time;
+    int steps = 0;
+    while (steps < kMaxStepsPerFrame && t + 1e-7 < endTime) {
+        t += started_ || steps > 0 ? deltaTime : 0.0f;
+        ++steps;
+        if (!(deltaTime > 0)) break;
+    }
+    return steps;
+}
+
+void Runtime::SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, kMaxStepsPerFrame); }
+
+void Runtime::SetPaused(bool paused) {
+    if (paused == paused_ || closing_) return;
+    paused_ = paused;
+    audio_->SetPaused(paused);
+    trace_.Emit("paused", {{"paused", paused}});
 }
 
 void Runtime::RunFirstFrames() {

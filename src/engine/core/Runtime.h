@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/AppFocus.h"
 #include "engine/services/DataFiles.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Random.h"
@@ -50,6 +51,7 @@ public:
     Random& random() { return random_; }
     Screen& screen() { return screen_; }
     Analytics& analytics() { return analytics_; }
+    AppFocus& focus() { return focus_; }
     // Sound and vibration: the recording devices unless a platform sets its own. Set a device before
     // the scenes are loaded: the sources made on the old device are gone with it.
     AudioDevice& audio() { return *audio_; }
@@ -63,12 +65,35 @@ public:
     // The objects that survive scene loads.
     Scene& PersistentScene() { return *persistent_; }
 
-    // One frame of `deltaTime` seconds (the first frame's is 0, whatever is passed).
-    void Tick(float deltaTime);
-    // Headless: one fixed step of 1/60 s; RunFor steps until `seconds` more have passed.
+    static constexpr int kMaxStepsPerFrame = 8;
+
+    // One frame: StepsPerFrame() steps of `deltaTime` seconds of game time each (at most `maxSteps`;
+    // the run's very first step is 0 s long, whatever is passed), then the render step. A step that
+    // pauses the runtime is the frame's last. While paused, a frame runs no step (see SetPaused).
+    void Tick(float deltaTime, int maxSteps = kMaxStepsPerFrame);
+    // Headless: one frame of fixed steps of 1/60 s; RunFor runs frames until `seconds` more game
+    // seconds have passed, the last frame's steps cut to end there. A runtime that stands paused for
+    // as many frames as those seconds would draw gives up there: nothing is left to resume it.
     void Step() { Tick(Time::kHeadlessStep); }
     void RunFor(double seconds);
+    // The steps of `deltaTime` it takes from now until game time reaches `endTime` (0 once it has),
+    // counted up to kMaxStepsPerFrame.
+    int StepsUntil(double endTime, float deltaTime) const;
     void AddPhaseHandler(Phase phase, std::function<void()> handler);
+
+    // How many steps of game time a frame runs: 1 at start, up to kMaxStepsPerFrame (other values are
+    // taken to the nearest of those). Each step is a whole step of the frame's order, so a game run
+    // at two steps a frame goes twice as fast as it is drawn with the rules and timings of one.
+    void SetStepsPerFrame(int steps);
+    int StepsPerFrame() const { return stepsPerFrame_; }
+    // Stops the game's clock, or starts it again where it stood ("paused" in the trace, with
+    // `paused`). A paused frame takes the pointer (input and pointer events: the interface answers,
+    // no world tap is made), runs the tweens that run while paused, the deferred destroys and the
+    // scene switch, and draws; no game time passes, and no first frame, update, timer, sequence,
+    // other tween, animator, agent or camera runs. The audio device holds its sounds meanwhile.
+    // Asked for during a step, the pause begins after it. A runtime being destroyed keeps its state.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
 
     // The per-run state of an engine layer above the core (pointer, animators, agents, cameras):
     // made on first use as T(Runtime&), destroyed with the runtime after its scenes.
@@ -100,6 +125,11 @@ public:
     void NotifyEnabledChanged(Component& c, bool enabled);
 
 private:
+    // One step of game time: every phase of the frame but the render step.
+    void RunStep(float deltaTime);
+    void RunPausedFrame(float deltaTime);
+    void RunPhase(Phase phase);
+    void SwitchPendingScene();
     void RunFirstFrames();
     void RunUpdates();
     void ProcessDestroys();
@@ -121,6 +151,7 @@ private:
     Random random_;
     Screen screen_;
     Analytics analytics_;
+    AppFocus focus_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<HapticsDevice> haptics_;
 
@@ -134,7 +165,11 @@ private:
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
     std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
-    bool started_ = false;
+    bool started_ = false;  // the first step has run
+    bool drawn_ = false;    // the first frame has run
+    bool paused_ = false;
+    bool closing_ = false;  // the destructor has begun
+    int stepsPerFrame_ = 1;
     bool compactNeeded_ = false;
     Runtime* previous_ = nullptr;
     // Last member: destroyed first, while the services it may use still exist.

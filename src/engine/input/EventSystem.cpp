@@ -98,7 +98,8 @@ void EventSystem::Press(Vec2 p) {
         gesture_.button = ButtonOf(top);
         if (Button* b = gesture_.button.Get()) b->SetPressed(true);
     }
-    if (hits.empty() || !interfaceBlocksWorldTaps) {
+    // The world stands still while the runtime is paused: only the interface answers.
+    if ((hits.empty() || !interfaceBlocksWorldTaps) && !runtime_.Paused()) {
         if (Camera* cam = Camera::Main(runtime_))
             if (auto hit = WorldRaycaster::Raycast(runtime_, cam->ScreenPointToRay(p)))
                 gesture_.world = &hit->collider->gameObject();
@@ -143,7 +144,8 @@ void EventSystem::Release(Vec2 p) {
         Deliver<IDragHandler>(gesture_.dragTarget, [&](IDragHandler& h) { h.OnEndDrag(end); });
     }
     GameObject* world = gesture_.world.Get();
-    if (world && gesture_.travel < dragThreshold && world->ActiveInHierarchy() && !world->IsDestroyPending()) {
+    if (world && gesture_.travel < dragThreshold && world->ActiveInHierarchy() && !world->IsDestroyPending() &&
+        !runtime_.Paused()) {
         runtime_.trace().Emit("tap", {{"object", ObjectPath::Of(*world)}});
         std::vector<Handle<Component>> targets;
         for (auto& c : world->Components()) targets.emplace_back(c.get());

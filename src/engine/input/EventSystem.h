@@ -10,6 +10,8 @@
 //            is over the same button (not when a drag of another element had begun); OnEndDrag;
 //            a world tap ("tap" trace line, then OnTap to the collider object's components) when
 //            the pointer stayed within dragThreshold of the press
+// While the runtime is paused, presses and releases reach the interface only: no world collider is
+// picked and no world tap is made.
 // All of this runs before the frame's first frames and updates, so a component's update sees the
 // release of the frame (and RaycastAll still finds the dragged element) before anything the drag
 // end scheduled for later.

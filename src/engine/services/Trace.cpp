@@ -9,7 +9,7 @@ void Trace::Emit(std::string_view ev, const Fields& fields) {
     if (!Enabled()) return;
     Fields line = Fields::object();
     line["t"] = std::round(time_.time * 10000.0) / 10000.0;
-    line["frame"] = time_.frame;
+    line["frame"] = time_.drawnFrame;
     line["ev"] = ev;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();

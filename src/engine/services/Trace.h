@@ -1,5 +1,6 @@
-// The run's trace: one JSON object per line, each with "t" (game seconds), "frame" and "ev",
-// written when a sink is set. Services emit theirs; the game emits a few at moments that matter.
+// The run's trace: one JSON object per line, each with "t" (game seconds), "frame" (the frames
+// drawn so far: a frame of several steps counts once, a paused frame too) and "ev", written when a
+// sink is set. Services emit theirs; the game emits a few at moments that matter.
 // Tests and bots read it to observe the game without reaching into it.
 //
 // Edges: Emit never throws. Strings often come from outside (file names of the data directory,

@@ -23,6 +23,12 @@ public:
         delay_ = seconds;
         return *this;
     }
+    // An interface tween that goes on while the runtime is paused (a panel opened over the paused
+    // game); every other tween waits for the game's clock.
+    Tween& SetRunsWhilePaused(bool runs = true) {
+        runsWhilePaused_ = runs;
+        return *this;
+    }
     Tween& OnUpdate(std::function<void()> fn) {
         onUpdate_ = std::move(fn);
         return *this;
@@ -49,6 +55,7 @@ private:
     Ease ease_ = Ease::OutQuad;
     bool killed_ = false;
     bool completed_ = false;
+    bool runsWhilePaused_ = false;
     std::function<void(float)> apply_;  // eased progress 0..1
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
@@ -65,6 +72,10 @@ public:
     }
     TweenRef& SetDelay(float s) {
         t_->SetDelay(s);
+        return *this;
+    }
+    TweenRef& SetRunsWhilePaused(bool runs = true) {
+        t_->SetRunsWhilePaused(runs);
         return *this;
     }
     TweenRef& OnUpdate(std::function<void()> fn) {

@@ -158,12 +158,12 @@ size_t Tweener::ActiveCount() const {
     return std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& t) { return t->IsActive(); });
 }
 
-void Tweener::Update(float dt) {
+void Tweener::Update(float dt, bool paused) {
     // Tweens made by a callback during this step start moving in the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> t = tweens_[i];
-        if (!t->IsActive()) continue;
+        if (!t->IsActive() || (paused && !t->runsWhilePaused_)) continue;
         if (!t->targetLife_->alive) {
             t->killed_ = true;
             continue;

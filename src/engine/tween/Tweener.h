@@ -36,7 +36,8 @@ public:
     bool IsTweening(const Living& target) const;
     size_t ActiveCount() const;
 
-    void Update(float deltaTime);
+    // Advances every tween by `deltaTime`; while `paused`, only those that run while paused.
+    void Update(float deltaTime, bool paused = false);
 
 private:
     TweenRef Add(const Living& target, float duration, std::function<void(float)> apply);

@@ -113,3 +113,19 @@ TEST_F(WorldTapTest, TheNearestColliderOnTheRayIsTappedOnRelease) {
     EXPECT_EQ(near->taps, 1);
     EXPECT_EQ(far->taps, 1) << "with the near collider off, the one behind it is hit";
 }
+
+TEST_F(WorldTapTest, APausedRuntimeMakesNoWorldTap) {
+    const Vec2 p = OnScreen({0, 0, 0});
+    f.rt.SetPaused(true);
+    Gesture({{K::Down, p}, {K::Up, p}});
+    // A press made before the pause and released during it taps nothing either.
+    f.rt.SetPaused(false);
+    Gesture({{K::Down, p}});
+    f.rt.SetPaused(true);
+    Gesture({{K::Up, p}});
+    EXPECT_EQ(near->taps, 0);
+    EXPECT_TRUE(f.rt.trace().Events("tap").empty());
+    f.rt.SetPaused(false);
+    Gesture({{K::Down, p}, {K::Up, p}});
+    EXPECT_EQ(near->taps, 1);
+}
