@@ -6,7 +6,8 @@
 //    resumes the game's sound (the toolchain's OpenAL over Web Audio), so the menu music starts
 //    then. document.body's data-sound says the sound's state ("running", "suspended").
 //  - A hidden tab pauses the game (kr_page_hidden in src/platform/web/WebLoop.cpp) and its sound;
-//    both go on when the tab is shown again.
+//    both go on when the tab is shown again. A battle also opens its pause panel then, and when the
+//    page loses the focus while shown (kr_page_focus): the player resumes it.
 Module.kingsrollPage = (function () {
   var unlocked = false;
 
@@ -60,6 +61,12 @@ Module.kingsrollPage = (function () {
     if (Module._kr_page_hidden) Module._kr_page_hidden(document.hidden ? 1 : 0);
     if (document.hidden) setSound(false);
     else if (unlocked) setSound(true);
+  });
+  window.addEventListener("blur", function () {
+    if (Module._kr_page_focus) Module._kr_page_focus(0);
+  });
+  window.addEventListener("focus", function () {
+    if (Module._kr_page_focus) Module._kr_page_focus(1);
   });
   window.addEventListener("resize", fitCanvas);
   window.addEventListener("orientationchange", fitCanvas);

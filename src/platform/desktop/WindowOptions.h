@@ -15,8 +15,9 @@ struct WindowOptions {
     std::string assetsDir;
     std::optional<double> seconds;  // leave once this much game time has passed
     std::string screenshotFile;     // with `seconds`: a PNG of the frame at that time
-    // More than 0: every frame runs this many fixed steps of 1/60 s and draws the last, so game
-    // time runs faster than real time whatever the frame rate (bots and checks in a slow browser).
+    // More than 0: every frame runs this many of the game's frames in fixed steps of 1/60 s and draws
+    // the last, so game time runs faster than real time whatever the frame rate (bots and checks in
+    // a slow browser).
     int stepsPerFrame = 0;
 };
 

@@ -25,9 +25,17 @@ void WindowedRun::FeedPointer() {
     events.clear();
 }
 
-bool WindowedRun::TimeIsUp(int stepsAhead) const {
-    return options_.seconds &&
-           runtime_.time().time + stepsAhead * engine::Time::kHeadlessStep + 1e-7 >= *options_.seconds;
+bool WindowedRun::TimeIsUp() const {
+    return options_.seconds && runtime_.time().time + 1e-7 >= *options_.seconds;
+}
+
+void WindowedRun::SetPageFocused(bool focused) {
+    pageFocused_ = focused;
+    TellFocus();
+}
+
+void WindowedRun::TellFocus() {
+    if (!FixedSteps()) runtime_.focus().Set(window_.Focused() && pageFocused_);
 }
 
 bool WindowedRun::Frame() {
@@ -37,8 +45,8 @@ bool WindowedRun::Frame() {
         over_ = true;
         return false;
     }
-    bool fixedSteps = !options_.screenshotFile.empty();
-    if (!window_.Focused() && !fixedSteps) {
+    TellFocus();
+    if (!window_.Focused() && options_.screenshotFile.empty()) {
         // Paused in the background: the mouse's lift (fed on the focus loss) still arrives, and the
         // still frame is drawn again so an uncovered or resized window shows it.
         if (!paused_) FeedPointer();
@@ -57,13 +65,15 @@ bool WindowedRun::Frame() {
         runtime_.screen().height = h;
     }
     FeedPointer();
-    const int steps = options_.stepsPerFrame > 0 ? options_.stepsPerFrame : 1;
-    fixedSteps = fixedSteps || options_.stepsPerFrame > 0;
-    for (int step = 1; step <= steps && !over_; ++step) {
-        double dt = fixedSteps ? engine::Time::kHeadlessStep : clock_.Next(window_.Now());
-        drawing_ = step == steps || TimeIsUp(1);
-        runtime_.Tick(static_cast<float>(dt));
-        over_ = TimeIsUp(0);
+    // The page's speed option: several of the game's frames, of which the last is drawn.
+    const int frames = options_.stepsPerFrame > 0 ? options_.stepsPerFrame : 1;
+    for (int frame = 1; frame <= frames && !over_; ++frame) {
+        const float dt = FixedSteps() ? engine::Time::kHeadlessStep : static_cast<float>(clock_.Next(window_.Now()));
+        int steps = engine::Runtime::kMaxStepsPerFrame;
+        if (options_.seconds) steps = runtime_.StepsUntil(*options_.seconds, dt);
+        drawing_ = frame == frames || (options_.seconds && steps <= runtime_.StepsPerFrame());
+        runtime_.Tick(dt, steps);
+        over_ = TimeIsUp();
     }
     drawing_ = true;
     if (over_) {

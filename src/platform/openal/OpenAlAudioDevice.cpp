@@ -84,6 +84,7 @@ void OpenAlAudioDevice::Release(Voice& v) {
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
     v.owner = 0;
+    v.held = false;
 }
 
 OpenAlAudioDevice::Voice* OpenAlAudioDevice::FreeVoice() {
@@ -122,6 +123,7 @@ void OpenAlAudioDevice::OnPlay(engine::AudioSourceId id, const engine::AudioSour
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer->second));
     v->owner = id;
+    v->held = false;
     v->startedAt = ++plays_;
     Apply(*v, s);
     alSourceRewind(v->source);
@@ -138,6 +140,27 @@ bool OpenAlAudioDevice::OnIsPlaying(engine::AudioSourceId id, const engine::Audi
     ALint state = 0;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+void OpenAlAudioDevice::OnPausedChanged(bool paused) {
+    for (auto& v : voices_) {
+        if (v.owner == 0) continue;
+        if (paused) {
+            ALint state = 0;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) continue;
+            alSourcePause(v.source);
+            v.held = true;
+        } else if (v.held) {
+            alSourcePlay(v.source);  // a paused source goes on from where it was
+            v.held = false;
+        }
+    }
+}
+
+bool OpenAlAudioDevice::IsHeld(engine::AudioSourceId id) const {
+    const Voice* v = VoiceOf(id);
+    return v && v->held;
 }
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // game keeps only its length); the
 // game may have many more sources than the sound card has voices (every unit carries four), so a
 // source gets one of a fixed set of voices only while it plays, and when every voice is busy the
-// oldest sound that does not loop gives its voice up.
+// oldest sound that does not loop gives its voice up. The device's pause holds the sounds playing
+// where they are and plays them on from there at its end.
 #pragma once
 
 #include <map>
@@ -24,6 +25,8 @@ public:
 
     // The samples live in the sound card's buffers once added.
     bool KeepsSamples() const override { return false; }
+    // The source's sound is held where it was by the device's pause.
+    bool IsHeld(engine::AudioSourceId id) const;
 
 protected:
     void OnClipAdded(const engine::AudioClip& clip) override;
@@ -31,12 +34,14 @@ protected:
     void OnPlay(engine::AudioSourceId id, const engine::AudioSourceState& source) override;
     void OnStop(engine::AudioSourceId id) override;
     bool OnIsPlaying(engine::AudioSourceId id, const engine::AudioSourceState& source) const override;
+    void OnPausedChanged(bool paused) override;
 
 private:
     struct Voice {
         unsigned source = 0;
         engine::AudioSourceId owner = 0;  // 0: free
         bool loop = false;
+        bool held = false;                 // paused by the device's pause, to go on at its end
         unsigned long long startedAt = 0;  // order of plays, for giving a voice up
     };
 

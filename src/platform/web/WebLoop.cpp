@@ -4,9 +4,10 @@
 // of colours seen in it), which the web build's check waits for; data-scene names the scene shown.
 //
 // The page reaches the run through a few exported calls: the finger (kr_pointer), a hidden tab
-// (kr_page_hidden pauses the frames; the page's script pauses the sound), and, for checks and
-// bots, where an interface element is on the canvas, what a label says and the game's clock
-// (kr_locate, kr_text, kr_game_time).
+// (kr_page_hidden pauses the frames; the page's script pauses the sound), the page's focus
+// (kr_page_focus; a hidden or unfocused page tells the game it has lost the player, see
+// WindowedRun), and, for checks and bots, where an interface element is on the canvas, what a label
+// says and the game's clock (kr_locate, kr_text, kr_game_time).
 // The page's speed option (Module.kingsrollSteps) runs that many fixed steps per frame.
 #include <emscripten/emscripten.h>
 
@@ -39,6 +40,7 @@ struct WebRun {
     std::unique_ptr<WindowedRun> run;
     bool firstFrameMarked = false;
     bool hidden = false;
+    bool blurred = false;
     std::string scene;
 };
 WebRun* g_web = nullptr;
@@ -72,6 +74,10 @@ void OneFrame(void*) {
         web.scene = scene;
         EM_ASM({ document.body.setAttribute("data-scene", UTF8ToString($0)); }, scene.c_str());
     }
+}
+
+void TellPageFocus(WebRun& web) {
+    if (web.run) web.run->SetPageFocused(!web.hidden && !web.blurred);
 }
 
 // Answers of kr_locate and kr_text, kept until the next call.
@@ -123,6 +129,7 @@ EMSCRIPTEN_KEEPALIVE void kr_page_hidden(int hidden) {
     platform::WebRun* web = platform::g_web;
     if (!web || web->hidden == (hidden != 0)) return;
     web->hidden = hidden != 0;
+    platform::TellPageFocus(*web);
     engine::Pointer& pointer = engine::Pointer::Of(*web->runtime);
     if (web->hidden) {
         if (pointer.Held()) pointer.Feed(engine::PointerInput::Kind::Up, pointer.Position());
@@ -131,6 +138,14 @@ EMSCRIPTEN_KEEPALIVE void kr_page_hidden(int hidden) {
         emscripten_resume_main_loop();
     }
     EM_ASM({ document.body.setAttribute("data-paused", $0 ? "yes" : "no"); }, web->hidden ? 1 : 0);
+}
+
+// The page lost (0) or regained (1) the focus while it stays shown (another window in front).
+EMSCRIPTEN_KEEPALIVE void kr_page_focus(int focused) {
+    platform::WebRun* web = platform::g_web;
+    if (!web || web->blurred == (focused == 0)) return;
+    web->blurred = focused == 0;
+    platform::TellPageFocus(*web);
 }
 
 // The centre of the active interface element at PATH (the input scripts' paths), in canvas

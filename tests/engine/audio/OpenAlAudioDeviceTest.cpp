@@ -1,7 +1,7 @@
 // The OpenAL device (windowed and web builds only), on OpenAL's silent output so that it runs on
 // machines without a sound card: sources share a fixed set of voices, a looping sound keeps its
 // voice, the oldest sound that does not loop gives its voice up, and a mute silences without
-// stopping.
+// stopping; the device's pause holds the sounds playing and lets them go on.
 #ifdef KR_WITH_OPENAL
 #include <gtest/gtest.h>
 
@@ -71,5 +71,30 @@ TEST(OpenAlAudioDeviceTest, AClipPlayedBeforeItsTurnIsMadeThenAndTheCardKeepsIts
     EXPECT_NEAR(clip->Length(), 2.0f, 1e-4);
     EXPECT_FALSE(device->MakeNextClip());
     EXPECT_EQ(made, 1);
+}
+
+TEST(OpenAlAudioDeviceTest, ThePauseHoldsWhatPlaysAndLetsThoseSameSoundsGoOnAtItsEnd) {
+    auto device = OpenSilent();
+    if (!device) return;
+    auto music = device->AddSource({"Long", "", "", 1, 1, true, false});
+    auto shout = device->AddSource({"Long", "", "", 1, 1, false, false});
+    auto click = device->AddSource({"Long", "", "", 1, 1, false, false});
+    auto quiet = device->AddSource({"Long", "", "", 1, 1, false, false});
+    device->Play(music);
+    device->Play(shout);
+    device->SetPaused(true);
+    EXPECT_TRUE(device->IsHeld(music));
+    EXPECT_TRUE(device->IsHeld(shout));
+    EXPECT_FALSE(device->IsHeld(quiet)) << "nothing to hold";
+    EXPECT_TRUE(device->IsPlaying(music)) << "held, not stopped";
+    device->Play(click);  // a sound of the panel over the paused game
+    EXPECT_FALSE(device->IsHeld(click));
+    EXPECT_TRUE(device->IsPlaying(click));
+    device->Stop(shout);
+    device->SetPaused(false);
+    EXPECT_FALSE(device->IsHeld(music));
+    EXPECT_TRUE(device->IsPlaying(music));
+    EXPECT_FALSE(device->IsPlaying(shout)) << "stopped while held, it stays stopped";
+    EXPECT_FALSE(device->IsPlaying(quiet));
 }
 #endif
