@@ -15,7 +15,7 @@ namespace app {
 std::string Usage() {
     return "usage: kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]\n"
            "                 [--replay FILE] [--record FILE] [--autoplay good|careless|greedy]\n"
-           "                 [--screenshot FILE] [--assets DIR]\n"
+           "                 [--fight-speed 1|2] [--screenshot FILE] [--assets DIR]\n"
            "       kingsroll --check-config [DIR]\n"
            "       kingsroll --balance [--seed N] [--data-dir DIR] [--assets DIR]\n"
            "       kingsroll --help | --version\n"
@@ -30,6 +30,9 @@ std::string Usage() {
            "  --autoplay WHO     let a bot play through the pointer: good (fills the best cards,\n"
            "                     uses the 5+ slot when it pays and stores spare dice), careless (ends\n"
            "                     every turn unplayed) or greedy (fills the cards in dealing order)\n"
+           "  --fight-speed N    fights at normal (1) or double (2) speed for this run, in place of\n"
+           "                     the speed chosen in the battle (stored as \"FightSpeed\"); double speed\n"
+           "                     runs two steps of 1/60 s a drawn frame, with the rules and timings of one\n"
            "  --screenshot FILE  write a PNG of the frame at --seconds\n"
            "  --assets DIR       the game's assets folder\n"
            "  --check-config     check the configuration assets (default folder: assets/config) and leave\n"
@@ -187,6 +190,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                 error = "--autoplay: \"" + o.autoplay + "\" is not a strategy (good, careless or greedy)";
                 return false;
             }
+        } else if (a == "--fight-speed") {
+            if (!value(v)) return false;
+            if (v != "1" && v != "2") {
+                error = "--fight-speed: \"" + v + "\" is not a fight speed (1 for normal, 2 for double)";
+                return false;
+            }
+            o.fightSpeed = v == "1" ? 1 : 2;
         } else if (a == "--screenshot") {
             if (!path(o.screenshotFile)) return false;
         } else if (a == "--assets") {

@@ -1,6 +1,7 @@
 // The command line of the game:
 //   kingsroll [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--trace FILE|-]
-//             [--replay FILE] [--record FILE] [--autoplay good|careless|greedy] [--screenshot FILE] [--assets DIR]
+//             [--replay FILE] [--record FILE] [--autoplay good|careless|greedy] [--fight-speed 1|2]
+//             [--screenshot FILE] [--assets DIR]
 //   kingsroll --check-config [DIR]
 //   kingsroll --balance [--seed N] [--data-dir DIR] [--assets DIR]
 //   kingsroll --help | --version
@@ -23,6 +24,7 @@ struct Options {
     std::string replayFile;
     std::string recordFile;
     std::string autoplay;      // empty: no bot; "good", "careless" or "greedy"
+    int fightSpeed = 0;        // 0: the stored choice; 1 or 2 in its place for the run
     std::string screenshotFile;
     std::string assetsDir;     // empty: found beside the binary or in the source tree
     std::string checkConfigDir;

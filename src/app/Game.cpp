@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Automation.h"
+#include "game/battle/FightSpeedChoice.h"
 #include "game/flow/Loader.h"
 #include "game/persistence/StaleSaveFiles.h"
 #include "scenes/SceneBuilders.h"
@@ -69,6 +70,8 @@ bool Game::Start(const Options& options, const std::string& assetsDir, std::ostr
         firstFrame = false;
     });
 
+    // --fight-speed stands for the stored choice during this run (0: the stored one).
+    game::FightSpeedChoice::SetForRun(options.fightSpeed);
     scenes::RegisterScenes(rt, assets_);
     game::Loader::SetToBattleScene(false);
     rt.LoadSceneNow(game::Loader::Name(game::Loader::Scene::LoadingScene));

@@ -2,7 +2,7 @@
 // templates and pools of what comes and goes (soldiers, monsters, the level's boss, projectiles,
 // dice, world cards), the enemies' spawner, the puzzle panel built from its layout (card places,
 // dice slots, tray, special slot, buttons), the interface over the field (money, wave panel,
-// banners, end panel, options), and the battle managers wired to the hub. Objects are made in the order their creation must run: the army manager before
+// banners, end panel, options, fight speed and pause), and the battle managers wired to the hub. Objects are made in the order their creation must run: the army manager before
 // the hub, the hub last.
 #include <map>
 #include <string>
@@ -50,6 +50,7 @@
 #include "game/puzzle/WorldCard.h"
 #include "game/settings/OptionsManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "scenes/BattleControlsBuilder.h"
 #include "scenes/BattleHudBuilder.h"
 #include "scenes/CavalryBuilder.h"
 #include "scenes/DiceStoreBuilder.h"
@@ -429,13 +430,15 @@ struct Builder {
         };
         auto& war = managers.AddComponent<game::WarManager>();
         // The interface over the field, drawn in this order: money, wave panel and banners, end
-        // panel, the tutorial's finger and messages, then the options.
+        // panel, the tutorial's finger and messages, the options button, the speed and pause
+        // controls with the pause panel, then the options panel.
         auto& money = BuildMoneyPanel(scene, assets, errors);
         const BattleHud hud = BuildBattleHud(scene, managers, assets, &shake, errors);
         auto& ui = *hud.ui;
         waves.waveView = hud.waveView;
         auto& tutorial = BuildBattleTutorial(scene, assets, errors);
         game::OptionsManager* options = BuildOptionsPanel(scene, assets, errors);
+        BuildBattleControls(scene, assets, options, panel, ui, errors);
 
         auto& hub = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
         hub.poolManager = &poolManager;

@@ -17,7 +17,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-void WriteFile(const std::string& file, const std::string& text) {
+void WriteText(const std::string& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 std::string Read(const std::string& file) {
@@ -99,10 +99,40 @@ TEST(CommandLineTest, AnOptionGivenTwiceIsRefused) {
     }
 }
 
+TEST(CommandLineTest, TheFightSpeedIsOneOrTwoAndNothingElse) {
+    struct Case {
+        std::vector<std::string> args;
+        int expected;  // 0: refused
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--fight-speed", "1"}, 1}, {{"--fight-speed", "2"}, 2}, {{"--fight-speed", "0"}, 0},
+             {{"--fight-speed", "3"}, 0}, {{"--fight-speed", "1.5"}, 0}, {{"--fight-speed", "x2"}, 0},
+             {{"--fight-speed", "02"}, 0}, {{"--fight-speed", " 2"}, 0}, {{"--fight-speed", ""}, 0},
+             {{"--fight-speed", "-1"}, 0}, {{"--fight-speed"}, 0}, {{"--fight-speed", "--headless"}, 0},
+             {{"--fight-speed", "2", "--fight-speed", "2"}, 0},
+         }) {
+        app::Options o;
+        std::string error;
+        const bool ok = Parses(c.args, o, error);
+        const std::string value = c.args.size() > 1 ? c.args[1] : "(none)";
+        EXPECT_EQ(ok, c.expected != 0) << value << ": " << error;
+        if (ok) {
+            EXPECT_EQ(o.fightSpeed, c.expected) << value;
+        } else {
+            EXPECT_NE(error.find("--fight-speed"), std::string::npos) << error;
+        }
+    }
+    app::Options o;
+    std::string error;
+    ASSERT_TRUE(Parses({"--headless"}, o, error));
+    EXPECT_EQ(o.fightSpeed, 0) << "not given: the stored choice";
+    EXPECT_NE(app::Usage().find("--fight-speed N"), std::string::npos);
+}
+
 TEST(CommandLineTest, TwoOptionsNamingTheSameFileAreRefused) {
     test::TempDataDir dir;
     const std::string script = dir.File("a.jsonl");
-    WriteFile(script, "{\"t\":1,\"tap\":\"A\"}\n");
+    WriteText(script, "{\"t\":1,\"tap\":\"A\"}\n");
     fs::create_symlink(script, dir.File("link.jsonl"));
     fs::create_hard_link(script, dir.File("hard.jsonl"));
     fs::create_symlink(dir.File("new.jsonl"), dir.File("dangling.jsonl"));
@@ -179,8 +209,8 @@ TEST(CommandLineTest, TheGameRefusesHostileFilesAndKeepsTheScript) {
     const std::string script = dir.File("s.jsonl"), data = dir.File("data");
     const std::string text = "{\"t\":2.0,\"pointer\":\"down\",\"x\":540,\"y\":1500}\n"
                              "{\"t\":2.1,\"pointer\":\"up\",\"x\":540,\"y\":1500}\n";
-    WriteFile(script, text);
-    WriteFile(dir.File("deep.jsonl"), "{\"t\":1,\"tap\":" + std::string(200000, '[') + "}\n");
+    WriteText(script, text);
+    WriteText(dir.File("deep.jsonl"), "{\"t\":1,\"tap\":" + std::string(200000, '[') + "}\n");
     fs::create_directory(dir.File("folder"));
     struct Case {
         std::vector<std::string> args;

@@ -79,6 +79,9 @@ bool AutoplayBot::ParseStrategy(const std::string& name, Strategy& out) {
 }
 
 void AutoplayBot::Step() {
+    // A paused game waits for a player's Resume, which the bot never gives: it holds still, its
+    // gesture too, and goes on where it stood.
+    if (runtime_.Paused()) return;
     if (!gesture_.empty()) {
         const engine::PointerInput e = gesture_.front();
         gesture_.pop_front();

@@ -12,7 +12,8 @@
 //   greedy    completes the dealt cards in dealing order, the first it can first, never stores a
 //             die and never uses the 5+ slot; it sends its horses out as the good bot does
 // It waits for what a player waits for: the cards to land, the dice to arrive, a used die's slot to
-// finish, the panel to come up.
+// finish, the panel to come up. It never presses the speed or pause buttons (a run's fight speed is
+// --fight-speed), and while the game is paused it does nothing.
 #pragma once
 
 #include <deque>

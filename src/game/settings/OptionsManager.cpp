@@ -24,6 +24,10 @@ void OptionsManager::SetInitialSettings() {
     if (optionsView) optionsView->SetHaptics(isHapticEnabled);
 }
 
+void OptionsManager::OpenOptionsPanel() {
+    if (optionsView) optionsView->OpenOptionsPanel();
+}
+
 void OptionsManager::CloseOptionsPanel() {
     if (optionsView) optionsView->CloseOptionsPanel();
 }
@@ -41,9 +45,7 @@ void OptionsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void OptionsManager::OptionsBtn_OnClick() {
-    if (optionsView) optionsView->OpenOptionsPanel();
-}
+void OptionsManager::OptionsBtn_OnClick() { OpenOptionsPanel(); }
 
 void OptionsManager::OptionsView_OnSoundFxChanged(bool isEnabled) {
     isSoundFxEnabled = isEnabled;

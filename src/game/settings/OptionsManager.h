@@ -27,6 +27,7 @@ public:
     bool IsSoundFxEnabled() const { return isSoundFxEnabled; }
     bool IsThemeSongEnabled() const { return isThemeSongEnabled; }
     bool IsHapticEnabled() const { return isHapticEnabled; }
+    void OpenOptionsPanel();
     void CloseOptionsPanel();
 
     void OnFirstFrame() override;

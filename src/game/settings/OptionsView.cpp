@@ -41,7 +41,8 @@ void OptionsView::ScalePanel(float to, float duration) {
     auto& tweens = runtime().tweens();
     // One scale at a time: a close pressed while the panel is still opening wins.
     tweens.Kill(*optionsPanel);
-    tweens.Scale(optionsPanel->transform(), {to, to, to}, duration);
+    // The panel also opens and shuts over a paused battle.
+    tweens.Scale(optionsPanel->transform(), {to, to, to}, duration).SetRunsWhilePaused();
 }
 
 void OptionsView::OpenOptionsPanel() { ScalePanel(1, kOpenDuration); }

@@ -1,6 +1,7 @@
 // The options panel: a pair of toggles for each of sound effects, theme songs and vibration (only
 // the one showing the current state is visible, so pressing it flips the option), a close button,
-// and the events that tell the options manager of a flip. The panel opens and shuts by scaling.
+// and the events that tell the options manager of a flip. The panel opens and shuts by scaling,
+// also while the game is paused.
 #pragma once
 
 #include "engine/core/Component.h"
