@@ -1,7 +1,9 @@
-// The desktop's frame loop: a plain loop over windowed frames; a paused game sleeps until the
-// window has something to say.
+// The desktop's frame loop: a plain loop over windowed frames; a game paused in the background
+// sleeps until the window has something to say, and one paused in front draws no faster than the
+// screen's rate when the driver does not wait for it.
 #include <iostream>
 
+#include "engine/core/Runtime.h"
 #include "platform/desktop/RunInWindow.h"
 #include "platform/desktop/WindowedRun.h"
 
@@ -22,8 +24,10 @@ int RunInWindow(engine::Runtime& runtime, const WindowOptions& options, std::ost
     }
     for (const auto& w : warnings) err << "kingsroll: " << w << "\n";
     WindowedRun run(runtime, window, renderer, options, err);
-    while (run.Frame())
+    while (run.Frame()) {
         if (run.Paused()) window.WaitEvents(0.25);
+        else if (runtime.Paused() && options.screenshotFile.empty()) window.WaitEvents(1.0 / 60);
+    }
     return run.ExitCode();
 }
 

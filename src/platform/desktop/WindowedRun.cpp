@@ -75,6 +75,11 @@ bool WindowedRun::Frame() {
         runtime_.Tick(dt, steps);
         over_ = TimeIsUp();
     }
+    // A run in fixed steps that stands paused with nothing left to resume it (a script paused the
+    // battle) ends after as many frames as its seconds would draw, as a headless run does.
+    if (FixedSteps() && options_.seconds && runtime_.Paused() &&
+        ++pausedFrames_ > *options_.seconds / engine::Time::kHeadlessStep + 1)
+        over_ = true;
     drawing_ = true;
     if (over_) {
         if (!options_.screenshotFile.empty()) {

@@ -8,6 +8,8 @@
 // With a screenshot to take the run goes in fixed steps of 1/60 s, as a headless run does, so the
 // picture at S seconds is the same on every machine; so does a run given several frames of the game
 // per frame. Neither tells the runtime of focus: what they show must not depend on the desktop.
+// Such a run that stands paused (a script paused the battle) ends after as many frames as its
+// seconds would draw, its screenshot showing the paused frame.
 #pragma once
 
 #include <memory>
@@ -54,6 +56,7 @@ private:
     FrameClock clock_;
     bool paused_ = false;
     bool pageFocused_ = true;
+    double pausedFrames_ = 0;  // the runtime's paused frames (a run in fixed steps gives up on them)
     bool over_ = false;
     bool drawing_ = true;  // the frame's render step draws (only the last of several steps does)
     int exitCode_ = 0;
