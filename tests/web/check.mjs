@@ -6,7 +6,8 @@
 //  - the page draws its first frame, fills the screen at the pixel ratio and follows a rotation;
 //  - touch plays a puzzle turn: a tap on Roll, a drag of the die onto the first card's slot, the
 //    card taken, a vibration; the first touch unlocks the sound; a hidden tab pauses the game
-//    and its sound, and both go on when it is shown again;
+//    and its sound; shown again, the battle waits on its pause panel, and goes on (the sound too)
+//    at a touch on Resume;
 //  - a tab closed right after the boss checkpoint, opened again, offers to continue; the bot
 //    (autoplay) continues the battle and plays it to its end panel;
 //  - a reload keeps the money, the conquest and the options (one switched off by touch);
@@ -228,7 +229,7 @@ async function touchTurn(browser) {
   await sleep(600);
   await g.shot("puzzle-turn");
 
-  step("a hidden tab pauses the game and its sound");
+  step("a hidden tab pauses the game and its sound; the battle waits on its pause panel for Resume");
   await g.setHidden(true);
   const hiddenAt = await g.gameTime();
   await sleep(1000);
@@ -236,8 +237,16 @@ async function touchTurn(browser) {
   if (hiddenLater !== hiddenAt) fail(`the game ran on in a hidden tab (${hiddenAt} s, then ${hiddenLater} s)`);
   if ((await g.body("data-sound")) !== "suspended") fail(`a hidden tab's sound is ${await g.body("data-sound")}, not suspended`);
   await g.setHidden(false);
-  await g.waitFor("the game going on when the tab is shown", async () => (await g.gameTime()) > hiddenLater, 5);
   await g.waitFor("the sound going on", async () => (await g.body("data-sound")) === "running", 5);
+  await g.waitLocate("Canvas/PausePanel/Window/ResumeButton", 5)
+    .catch(() => fail("the battle shown again is not waiting on its pause panel"));
+  await g.waitEvent("paused", { paused: true }, 5);
+  await sleep(500);
+  if ((await g.gameTime()) !== hiddenLater) fail("the battle ran on behind its pause panel");
+  await g.shot("pause-panel");
+  await g.tap("Canvas/PausePanel/Window/ResumeButton");
+  await g.waitEvent("paused", { paused: false }, 5);
+  await g.waitFor("the game going on after Resume", async () => (await g.gameTime()) > hiddenLater, 5);
   await g.close();
 }
 
