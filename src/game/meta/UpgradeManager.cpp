@@ -13,9 +13,7 @@
 
 namespace game {
 namespace {
-using Record = UpgradeSaver::UpgradeSaveData;
-
-void AddToStat(Record& r, UpgradeType type, float amount) {
+void AddToStat(UpgradeSaver::UpgradeSaveData& r, UpgradeType type, float amount) {
     switch (type) {
         case UpgradeType::HEALTH: r.healthAmount += amount; break;
         case UpgradeType::ATTACK: r.damageAmount += amount; break;
@@ -38,7 +36,7 @@ int UpgradeManager::BoughtCount() const {
     return std::clamp(currentItemIndexToUpgrade, 0, static_cast<int>(upgradeData.upgradeInfos.size()));
 }
 
-Record UpgradeManager::BaseWithBought(const SoldierData::SoldierInfo& soldier, int bought) const {
+UpgradeManager::Record UpgradeManager::BaseWithBought(const SoldierData::SoldierInfo& soldier, int bought) const {
     const SoldierData::SoldierDetailedInfo& base = soldier.soldierDetailedInfo;
     Record r(static_cast<int>(soldier.type), base.healthAmount, base.armourAmount, base.damageAmount, base.attackSpeed);
     const int count = std::clamp(bought, 0, static_cast<int>(upgradeData.upgradeInfos.size()));
@@ -56,7 +54,7 @@ int UpgradeManager::StoredCount(const std::vector<Record>& readable) {
     return count;
 }
 
-std::vector<Record> UpgradeManager::ReadRecords(const std::vector<Record>& readable, size_t lineCount, int bought,
+std::vector<UpgradeManager::Record> UpgradeManager::ReadRecords(const std::vector<Record>& readable, size_t lineCount, int bought,
                                                 bool& damaged) const {
     damaged = readable.size() != lineCount;
     std::vector<bool> used(readable.size(), false);
