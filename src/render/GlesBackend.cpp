@@ -100,6 +100,37 @@ void main() {
 }
 )";
 
+// Ground shadows: soft ellipses, darkest at the centre and gone at the rim (u, v across the blob),
+// thinned by the haze as the ground is.
+const char* kShadowVertex = R"(#version 100
+attribute vec3 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform vec3 u_eye;
+uniform vec2 u_fog;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    float fog = clamp((distance(a_position, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb, a_color.a * (1.0 - fog * fog));
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 100
+precision mediump float;
+uniform float u_softness;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    float r = length(v_uv);
+    float a = 1.0 - smoothstep(1.0 - u_softness, 1.0, r);
+    gl_FragColor = vec4(v_color.rgb, v_color.a * a);
+}
+)";
+
 // Meshes: each vertex is placed by its copy's matrix (three rows of u_instances), lit by the sun
 // from its face's normal turned by the matrix's inverse transpose (the cofactors of its columns,
 // so stretched and mirrored parts stay lit right), tinted, then mixed with the copy's overlay.
@@ -153,7 +184,7 @@ GlesBackend::~GlesBackend() { Release(true); }
 
 void GlesBackend::Release(bool contextAlive) {
     if (contextAlive) {
-        for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_})
+        for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_, &worldShadows_})
             if (b->id) glDeleteBuffers(1, &b->id);
         for (auto& [id, m] : meshes_) {
             glDeleteBuffers(1, &m.id);
@@ -163,11 +194,12 @@ void GlesBackend::Release(bool contextAlive) {
         ui_.reset();
         world_.reset();
         mesh_.reset();
+        shadow_.reset();
     } else {
         // The names died with the context: forget them without asking GL.
-        for (auto* p : {&ui_, &world_, &mesh_}) static_cast<void>(p->release());
+        for (auto* p : {&ui_, &world_, &mesh_, &shadow_}) static_cast<void>(p->release());
     }
-    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_}) *b = {};
+    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_, &worldShadows_}) *b = {};
     meshes_.clear();
     atlas_ = 0;
     ready_ = false;
@@ -178,10 +210,13 @@ bool GlesBackend::Init(std::string& error) {
     ui_ = std::make_unique<ShaderProgram>();
     world_ = std::make_unique<ShaderProgram>();
     mesh_ = std::make_unique<ShaderProgram>();
+    shadow_ = std::make_unique<ShaderProgram>();
     if (!ui_->Build("interface", kUiVertex, kUiFragment,
                     {"a_position", "a_uv", "a_color", "a_border", "a_box", "a_style"}, error))
         return false;
     if (!world_->Build("world", kWorldVertex, kWorldFragment, {"a_position", "a_color"}, error)) return false;
+    if (!shadow_->Build("shadow", kShadowVertex, kShadowFragment, {"a_position", "a_uv", "a_color"}, error))
+        return false;
     // Room for the instances: what the vertex shader has beyond its other uniforms (GLES 2
     // promises 128 vectors), at most 64 per call.
     GLint vectors = 128;
@@ -197,6 +232,10 @@ bool GlesBackend::Init(std::string& error) {
     worldEye_ = world_->Uniform("u_eye");
     worldFog_ = world_->Uniform("u_fog");
     worldFogColor_ = world_->Uniform("u_fogColor");
+    shadowViewProjection_ = shadow_->Uniform("u_viewProjection");
+    shadowEye_ = shadow_->Uniform("u_eye");
+    shadowFog_ = shadow_->Uniform("u_fog");
+    shadowSoftness_ = shadow_->Uniform("u_softness");
     meshViewProjection_ = mesh_->Uniform("u_viewProjection");
     meshEye_ = mesh_->Uniform("u_eye");
     meshFog_ = mesh_->Uniform("u_fog");
@@ -204,7 +243,7 @@ bool GlesBackend::Init(std::string& error) {
     meshLight_ = mesh_->Uniform("u_light");
     meshShade_ = mesh_->Uniform("u_shade");
     meshInstances_ = mesh_->Uniform("u_instances");
-    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_}) glGenBuffers(1, &b->id);
+    for (Buffer* b : {&uiVertices_, &uiIndices_, &worldTransparent_, &worldShadows_}) glGenBuffers(1, &b->id);
     glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -262,6 +301,7 @@ void GlesBackend::Draw(const Frame& f, FontAtlas& font) {
         glEnable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
+        DrawShadows(f.world->shadows, f);
         DrawWorld(f.world->transparent, worldTransparent_, f);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
@@ -398,6 +438,27 @@ void GlesBackend::DrawWorld(const std::vector<WorldVertex>& v, Buffer& buffer, c
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), Offset(offsetof(WorldVertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(WorldVertex), Offset(offsetof(WorldVertex, color)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    ++drawCalls_;
+}
+
+void GlesBackend::DrawShadows(const std::vector<ShadowVertex>& v, const Frame& f) {
+    if (v.empty()) return;
+    glUseProgram(shadow_->id());
+    glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, f.viewProjection.m);
+    glUniform3f(shadowEye_, f.eye.x, f.eye.y, f.eye.z);
+    glUniform2f(shadowFog_, f.fogStart, f.fogEnd);
+    glUniform1f(shadowSoftness_, std::clamp(f.shadowSoftness, 0.05f, 1.0f));
+    Upload(worldShadows_, GL_ARRAY_BUFFER, v.data(), v.size() * sizeof(ShadowVertex));
+    for (GLuint a = 0; a < 6; ++a) glDisableVertexAttribArray(a);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    const GLsizei stride = sizeof(ShadowVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(ShadowVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(ShadowVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(ShadowVertex, color)));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
     ++drawCalls_;
 }
 

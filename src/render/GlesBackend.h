@@ -1,6 +1,7 @@
 // The GPU half of the renderer: draws a built frame with GL ES 2 — the sky, the world's meshes
-// (depth-tested, back faces culled), the particles (blended, not writing depth), then the interface
-// (blended, in order).
+// (depth-tested, back faces culled), the ground shadows (blended over the meshes' depth, pulled a
+// little towards the eye so the ground under them never shows through, in one call), the particles
+// (blended, not writing depth), then the interface (blended, in order).
 //
 // Meshes live on the GPU: each is uploaded once into a vertex buffer (by its id) and freed when
 // nothing has drawn it for a while, or when the backend is released. The mesh shader lights and
@@ -46,6 +47,7 @@ public:
         float fogStart = 50, fogEnd = 150;
         engine::Vec3 towardsLight{0, 1, 0};  // unit vector towards the sun
         float ambient = 0.55f, diffuse = 0.55f;
+        float shadowSoftness = 0.5f;  // the share of a shadow's radius over which it fades out
         const UiBatch* ui = nullptr;
     };
 
@@ -78,6 +80,7 @@ private:
     void Upload(Buffer& buffer, GLenum target, const void* data, size_t bytes);
     void DrawUi(const UiBatch& batch, const Frame& frame);
     void DrawWorld(const std::vector<WorldVertex>& vertices, Buffer& buffer, const Frame& frame);
+    void DrawShadows(const std::vector<ShadowVertex>& vertices, const Frame& frame);
     void DrawMeshes(const WorldBatch& world, const Frame& frame);
     struct MeshBuffer;
     MeshBuffer& Prepare(const engine::Mesh& mesh, std::uint32_t instances);
@@ -101,12 +104,13 @@ private:
         float copy;           // which instance of the draw call places this vertex
     };
 
-    std::unique_ptr<ShaderProgram> ui_, world_, mesh_;
+    std::unique_ptr<ShaderProgram> ui_, world_, mesh_, shadow_;
     GLint uiScale_ = -1, uiAtlas_ = -1;
     GLint worldViewProjection_ = -1, worldEye_ = -1, worldFog_ = -1, worldFogColor_ = -1;
+    GLint shadowViewProjection_ = -1, shadowEye_ = -1, shadowFog_ = -1, shadowSoftness_ = -1;
     GLint meshViewProjection_ = -1, meshEye_ = -1, meshFog_ = -1, meshFogColor_ = -1, meshLight_ = -1,
           meshShade_ = -1, meshInstances_ = -1;
-    Buffer uiVertices_, uiIndices_, worldTransparent_;
+    Buffer uiVertices_, uiIndices_, worldTransparent_, worldShadows_;
     GLuint atlas_ = 0;
     std::unordered_map<std::uint64_t, MeshBuffer> meshes_;
     std::vector<MeshBufferVertex> scratch_;

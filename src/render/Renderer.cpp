@@ -61,6 +61,7 @@ void Renderer::Draw(engine::Runtime& runtime, int width, int height) {
     f.towardsLight = (-style_.lightDirection).Normalized();
     f.ambient = style_.ambient;
     f.diffuse = style_.diffuse;
+    f.shadowSoftness = style_.groundShadowSoftness;
     f.ui = &builder_->Ui();
     backend_.Draw(f, font_);
 }

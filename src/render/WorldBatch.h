@@ -2,6 +2,8 @@
 //  - the solids as a draw list: one instance per drawn mesh (its world matrix, tint and overlay),
 //    sorted into groups that share a mesh, so a group is drawn with as few calls as the shader's
 //    room for instances allows; the meshes themselves stay on the GPU between frames;
+//  - the units' soft shadows on the ground, built as world-space quads each frame, drawn over the
+//    solids' depth in one call;
 //  - the see-through particles, built as world-space triangles each frame, drawn after the solids.
 // Clearing keeps the storage, so a steady frame allocates nothing.
 #pragma once
@@ -19,6 +21,14 @@ namespace render {
 
 struct WorldVertex {
     float x, y, z;
+    std::uint32_t color;  // RGBA8
+};
+
+// A corner of a shadow's quad: its place on the ground, where it lies in the blob (u, v from -1 to
+// 1 across the ellipse; the blob fades out towards the rim) and the blob's colour.
+struct ShadowVertex {
+    float x, y, z;
+    float u, v;
     std::uint32_t color;  // RGBA8
 };
 
@@ -46,12 +56,14 @@ struct MeshGroup {
 struct WorldBatch {
     std::vector<MeshInstance> instances;  // in group order
     std::vector<MeshGroup> groups;
+    std::vector<ShadowVertex> shadows;  // six corners (two triangles) a blob
     std::vector<WorldVertex> transparent;
 
-    bool Empty() const { return groups.empty() && transparent.empty(); }
+    bool Empty() const { return groups.empty() && transparent.empty() && shadows.empty(); }
     void Clear() {
         instances.clear();
         groups.clear();
+        shadows.clear();
         transparent.clear();
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/graphics/BillboardBar.h"
+#include "engine/graphics/GroundShadow.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Shape.h"
@@ -25,6 +26,12 @@ engine::Color Faded(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a *
 
 // A slot map that grew past this is rebuilt (meshes come and go over a long game).
 constexpr size_t kMaxSlots = 1 << 14;
+// Ground shadows lie this far over the ground (the backend also pulls them towards the eye), and a
+// blob whose object sinks this deep below the ground has faded out.
+constexpr float kShadowLift = 0.03f;
+constexpr float kShadowSinkDepth = 1.5f;
+// The least half-axis of a blob (a thin projectile seen end on still casts a speck).
+constexpr float kShadowLeastHalfAxis = 0.04f;
 }  // namespace
 
 WorldPainter::Affine WorldPainter::Affine::Then(Vec3 t, engine::Quat q, Vec3 s) const {
@@ -54,6 +61,7 @@ WorldPainter::Kind WorldPainter::KindOf(const engine::Component& c) {
     Kind k = Kind::Other;
     if (type == typeid(engine::MeshRenderer)) k = Kind::MeshRenderer;
     else if (type == typeid(engine::Shape)) k = Kind::Shape;
+    else if (type == typeid(engine::GroundShadow)) k = Kind::Shadow;
     else if (type == typeid(engine::ParticleEmitter)) k = Kind::Particles;
     else if (type == typeid(engine::BillboardBar)) k = Kind::Bar;
     else if (type == typeid(engine::Canvas)) k = Kind::Canvas;
@@ -99,10 +107,16 @@ void WorldPainter::Paint(engine::Runtime& rt, const View& view, float vw, float 
             circle_.push_back({std::cos(a), std::sin(a)});
         }
     }
+    // The sun's direction, kept pointing down so that every blob meets the ground.
+    Vec3 light = style_->lightDirection.Normalized();
+    if (light.y > -0.2f) light = Vec3{light.x, -0.2f, light.z}.Normalized();
+    towardsGround_ = light;
+    shadows_ = &world.shadows;
     Affine identity;
     for (engine::Scene* scene : {&rt.ActiveScene(), &rt.PersistentScene()})
         for (auto& root : scene->Roots())
             if (!engine::UiTree::IsScreenRoot(*root)) Walk(*root, identity);
+    shadows_ = nullptr;
     Group(world);
     for (const engine::ParticleEmitter* e : emitters_) AddParticles(*e, world);
 
@@ -133,6 +147,11 @@ void WorldPainter::Walk(engine::GameObject& o, const Affine& parent) {
             case Kind::Shape: {
                 const auto& s = static_cast<const engine::Shape&>(*c);
                 if (s.visible) AddShape(s, w);
+                break;
+            }
+            case Kind::Shadow: {
+                const auto& s = static_cast<const engine::GroundShadow&>(*c);
+                if (s.visible && s.opacity > 0) AddShadow(s, w);
                 break;
             }
             case Kind::Particles: emitters_.push_back(static_cast<const engine::ParticleEmitter*>(c.get())); break;
@@ -222,6 +241,53 @@ void WorldPainter::AddShape(const engine::Shape& s, const Affine& objectWorld) {
     Affine w = objectWorld.Then(s.offset, engine::Quat::Euler(s.rotation), s.size);
     if (Add(UnitPrimitive(s), w, s.color, {1, 1, 1, 0})) ++stats_.shapes;
     else ++stats_.culled;
+}
+
+void WorldPainter::AddShadow(const engine::GroundShadow& s, const Affine& w) {
+    const float* m = w.m;
+    const Vec3 ax{m[0], m[4], m[8]}, ay{m[1], m[5], m[9]}, az{m[2], m[6], m[10]};
+    const Vec3 origin = w.Origin();
+    // Sinking below the ground (rising out of it), the blob fades in over the last stretch; high
+    // above it, the blob spreads and fades.
+    float fade = origin.y < 0 ? 1 + origin.y / kShadowSinkDepth : 1;
+    const float above = std::max(origin.y, 0.0f);
+    fade *= std::max(0.25f, 1 - 0.75f * above / style_->groundShadowFadeHeight);
+    const float alpha = style_->groundShadowColor.a * std::min(s.opacity, 1.0f) * fade;
+    if (alpha <= 0.004f) return;
+    // The caster: the point `height` over the object's origin (in the object's own up, scaled).
+    const float lift = std::max(origin.y + s.height * ay.Length(), 0.0f);
+    Vec3 at = Vec3{origin.x, lift, origin.z} + towardsGround_ * (lift / -towardsGround_.y);
+    at.y = kShadowLift;
+    // The ellipse's half-axes: the object's x and z axes laid flat.
+    const float spread = 1 + above * 0.06f;
+    auto flat = [&](Vec3 axis, float half) {
+        Vec3 f{axis.x, 0, axis.z};
+        float length = f.Length();
+        float want = std::max(length * half * spread, kShadowLeastHalfAxis);
+        return length > 1e-6f ? f * (want / length) : Vec3{};
+    };
+    Vec3 ex = flat(ax, s.size.x * 0.5f), ez = flat(az, s.size.y * 0.5f);
+    if (ex == Vec3{}) ex = Vec3::Cross(Vec3::Up(), ez).Normalized() * kShadowLeastHalfAxis;
+    if (ez == Vec3{}) ez = Vec3::Cross(ex, Vec3::Up()).Normalized() * kShadowLeastHalfAxis;
+    const float radius = ex.Length() + ez.Length();
+    for (const Vec4& p : planes_)
+        if (p.x * at.x + p.y * at.y + p.z * at.z + p.w < -radius) {
+            ++stats_.culled;
+            return;
+        }
+    const engine::Color tone = style_->groundShadowColor;
+    const std::uint32_t color = PackColor({tone.r, tone.g, tone.b, alpha});
+    auto corner = [&](float u, float v) {
+        Vec3 p = at + ex * u + ez * v;
+        shadows_->push_back({p.x, p.y, p.z, u, v, color});
+    };
+    corner(-1, -1);
+    corner(1, -1);
+    corner(1, 1);
+    corner(-1, -1);
+    corner(1, 1);
+    corner(-1, 1);
+    ++stats_.shadows;
 }
 
 void WorldPainter::Group(WorldBatch& world) {

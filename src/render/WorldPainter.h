@@ -3,10 +3,12 @@
 //    frame's draw list, grouped by mesh; meshes whose bounds lie outside the camera's view are
 //    left out. Shapes still found on objects are drawn as instances of the unit primitive of their
 //    kind (scaled, turned and placed by the shape), tinted by their colour;
+//  - every shown GroundShadow as a soft blob flat on the ground, where the look's light through
+//    the point above its object meets the ground (blobs outside the view are left out);
 //  - particles as small flakes facing the camera, built as world-space triangles;
 //  - for drawing over the world afterwards, the billboard bars and world-space canvases, ordered
 //    far to near.
-// The walk knows the drawn components by their exact classes (MeshRenderer, Shape,
+// The walk knows the drawn components by their exact classes (MeshRenderer, Shape, GroundShadow,
 // ParticleEmitter, BillboardBar, Canvas), looked up once per class, so objects carrying many game
 // components cost little. A steady frame allocates nothing.
 #pragma once
@@ -29,6 +31,7 @@
 namespace engine {
 class Runtime;
 class BillboardBar;
+class GroundShadow;
 class ParticleEmitter;
 class Shape;
 }  // namespace engine
@@ -44,7 +47,8 @@ public:
     struct Stats {
         size_t meshes = 0;    // mesh renderers drawn
         size_t shapes = 0;    // shapes drawn
-        size_t culled = 0;    // mesh renderers and shapes outside the view
+        size_t culled = 0;    // mesh renderers, shapes and shadows outside the view
+        size_t shadows = 0;   // ground shadows drawn
         size_t particles = 0, overlays = 0;
     };
 
@@ -67,7 +71,7 @@ private:
         // This pose followed by a local one (position, rotation, scale) under it.
         Affine Then(engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale) const;
     };
-    enum class Kind : std::uint8_t { Other, MeshRenderer, Shape, Particles, Bar, Canvas };
+    enum class Kind : std::uint8_t { Other, MeshRenderer, Shape, Shadow, Particles, Bar, Canvas };
     struct Overlay {
         float depth;
         engine::GameObject* object;
@@ -83,6 +87,7 @@ private:
     // False when the mesh lies outside the view (or is flattened to nothing).
     bool Add(const engine::Mesh& mesh, const Affine& world, engine::Color tint, engine::Color overlay);
     void AddShape(const engine::Shape& shape, const Affine& objectWorld);
+    void AddShadow(const engine::GroundShadow& shadow, const Affine& objectWorld);
     const engine::Mesh& UnitPrimitive(const engine::Shape& shape);
     void Group(WorldBatch& world);
     void AddParticles(const engine::ParticleEmitter& emitter, WorldBatch& world);
@@ -95,6 +100,8 @@ private:
     float viewportWidth_ = 1, viewportHeight_ = 1, focal_ = 1;
     std::vector<Overlay> overlays_;
     std::vector<const engine::ParticleEmitter*> emitters_;
+    std::vector<ShadowVertex>* shadows_ = nullptr;  // this frame's, while painting
+    engine::Vec3 towardsGround_{0, -1, 0};          // the light's direction, pointing down
     Stats stats_;
 
     // The draw list before grouping: instances in walk order and the group of each.

@@ -5,6 +5,7 @@
 #include "game/combat/Bomb.h"
 #include "scenes/FigureCatalogue.h"
 #include "scenes/TemplateKit.h"
+#include "scenes/UnitShadow.h"
 
 namespace scenes {
 namespace {
@@ -132,7 +133,8 @@ engine::GameObject& Build(engine::Scene& scene, engine::GameObject& holder, File
     engine::GameObject& root = scene.CreateObject(p.name, &holder);
     const FigurePart model = file.catalogue.Resolve(p.look);
     file.catalogue.Report(errors);
-    FigureCatalogue::Build(scene, root, model);
+    // In flight, its shadow is the one of the projectile itself.
+    AddUnitShadow(root, FigureCatalogue::Build(scene, root, model)).height = 0;
     if (!p.bomb) {
         auto& arrow = root.AddComponent<game::Arrow>();
         arrow.moveSpeed = p.moveSpeed;

@@ -5,6 +5,7 @@
 #include "engine/data/ShapeFields.h"
 #include "engine/graphics/BillboardBar.h"
 #include "scenes/SoundAssets.h"
+#include "scenes/UnitShadow.h"
 
 namespace scenes {
 namespace {
@@ -132,6 +133,7 @@ TemplateKit::Unit TemplateKit::BuildUnit(engine::Scene& scene, engine::GameObjec
     u.lookFound = catalogue.Found(given.look);
     catalogue.Report(errors);
     u.figure = FigureCatalogue::Build(scene, root, model);
+    AddUnitShadow(root, u.figure);
     u.bars = AddBars(scene, root, given.bars, u.figure.top);
     auto& flash = root.AddComponent<game::HitFlash>();
     for (engine::MeshRenderer* r : u.figure.bodyRenderers) flash.meshes.emplace_back(*r);
