@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 
 #include "engine/graphics/Mesh.h"
 #include "render/UiVertex.h"
@@ -178,6 +178,16 @@ void main() {
 constexpr std::uint32_t kMaxBufferVertices = 1u << 18;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+// A corner's bits hashed (big meshes, the battlefield's ground and scenery, have tens of
+// thousands of corners to match up once).
+struct CornerHash {
+    size_t operator()(const std::array<std::uint32_t, 7>& k) const {
+        std::uint64_t h = 0xCBF29CE484222325ull;
+        for (std::uint32_t w : k) h = (h ^ w) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
 }  // namespace
 
 GlesBackend::~GlesBackend() { Release(true); }
@@ -319,7 +329,8 @@ GlesBackend::MeshBuffer& GlesBackend::Prepare(const engine::Mesh& mesh, std::uin
     const auto& v = mesh.Vertices();
     scratch_.clear();
     scratchIndices_.clear();
-    std::map<std::array<std::uint32_t, 7>, std::uint32_t> seen;
+    std::unordered_map<std::array<std::uint32_t, 7>, std::uint32_t, CornerHash> seen;
+    seen.reserve(v.size());
     std::vector<std::uint32_t> corners;
     corners.reserve(v.size());
     for (const engine::MeshVertex& m : v) {

@@ -10,15 +10,14 @@ namespace {
 constexpr const char* kCavalryFile = "scenes/Cavalry.json";
 }
 
-void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game::PlayerArmyManager& army,
-                          std::vector<std::string>& errors) {
+std::vector<engine::Vec3> ReadHorsePathPoints(const SceneAssets& assets, std::vector<std::string>& errors) {
+    std::vector<engine::Vec3> points;
     std::string error;
     const nlohmann::json* document = assets.Document(kCavalryFile, error);
     if (!document) {
         errors.push_back(error);
-        return;
+        return points;
     }
-    std::vector<engine::Vec3> points;
     engine::DataFaults faults;
     engine::JsonNode::Root(*document, assets.DocumentPath(kCavalryFile), faults)
         .Object(points, [](engine::JsonNode::Fields& f, std::vector<engine::Vec3>& out) {
@@ -30,6 +29,17 @@ void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game:
             }, 1);
         });
     errors.insert(errors.end(), faults.Messages().begin(), faults.Messages().end());
+    return points;
+}
+
+void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game::PlayerArmyManager& army,
+                          std::vector<std::string>& errors) {
+    std::string error;
+    if (!assets.Document(kCavalryFile, error)) {
+        errors.push_back(error);
+        return;
+    }
+    const std::vector<engine::Vec3> points = ReadHorsePathPoints(assets, errors);
     auto& holder = scene.CreateObject("HorsePathPoints");
     for (size_t i = 0; i < points.size(); ++i) {
         auto& point = scene.CreateObject("Point" + std::to_string(i), &holder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -14,6 +15,9 @@ class PlayerArmyManager;
 namespace scenes {
 
 class SceneAssets;
+
+// The patrol points as the file gives them; faults go to `errors`.
+std::vector<engine::Vec3> ReadHorsePathPoints(const SceneAssets& assets, std::vector<std::string>& errors);
 
 void BuildHorsePathPoints(engine::Scene& scene, const SceneAssets& assets, game::PlayerArmyManager& army,
                           std::vector<std::string>& errors);

@@ -63,6 +63,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShapeList.h"
 #include "scenes/EnemyTemplateBuilder.h"
+#include "scenes/FieldLanes.h"
 #include "scenes/KingBuilder.h"
 #include "scenes/ProjectileTemplateBuilder.h"
 #include "scenes/SoldierTemplateBuilder.h"
@@ -320,7 +321,10 @@ struct Builder {
         scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
         BuildLayout(scene, assets, errors);
         World();
-        BuildPlayfield(scene, assets, errors);
+        // The lanes the field's scenery keeps off (the patrol points' faults are reported with
+        // the army's).
+        std::vector<std::string> patrolFaults;
+        BuildPlayfield(scene, assets, FieldLanes::Of(values, ReadHorsePathPoints(assets, patrolFaults)), errors);
         auto& puzzleCamera = VirtualCam("PuzzleCamera", values.puzzleCamera, game::PuzzlePanelManager::kLivePriority);
         auto& battleCamera = VirtualCam("BattleCamera", values.battleCamera, game::PuzzlePanelManager::kStandbyPriority);
         battleCamera.gameObject().AddComponent<engine::CameraNoise>();

@@ -29,7 +29,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteScript(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 // A die that follows the finger and reports where it was let go, and 0.05 s later its release.
 class Die : public ComponentOf<Die>, public IDragHandler {
@@ -117,7 +117,7 @@ int Count(const std::vector<std::string>& lines, const std::string& ev) {
 TEST(ReplayTest, ARecordingOfNamedActionsReplaysToTheSameTraceInProcess) {
     test::TempDataDir dir;
     std::string script = dir.File("script.jsonl"), recording = dir.File("recording.jsonl");
-    Write(script,
+    WriteScript(script,
           "{\"t\":0.5,\"tap\":\"Canvas/Roll\"}\n"
           "{\"t\":0.8,\"drag\":{\"from\":\"Canvas/Die\",\"to\":\"Canvas/Slot#2\"}}\n"
           "{\"t\":1.5,\"tap\":\"world:Army/Horse\"}\n"
@@ -145,10 +145,10 @@ TEST(ReplayTest, AScriptThatCannotBeReadOrWouldBeOverwrittenIsRefused) {
     std::string error;
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("none.jsonl"), "", ""}, &error));
     EXPECT_EQ(error, "--replay: " + dir.File("none.jsonl") + ": cannot be read (missing?)");
-    Write(dir.File("bad.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n{\"t\":1,\"tap\":3}\n");
+    WriteScript(dir.File("bad.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n{\"t\":1,\"tap\":3}\n");
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("bad.jsonl"), "", ""}, &error));
     EXPECT_EQ(error, dir.File("bad.jsonl") + ":2: \"tap\" must be an object path");
-    Write(dir.File("good.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n");
+    WriteScript(dir.File("good.jsonl"), "{\"t\":1,\"tap\":\"A\"}\n");
     EXPECT_FALSE(app::AttachAutomation(f.rt, {dir.File("good.jsonl"), dir.File("good.jsonl"), ""}, &error));
     EXPECT_EQ(ReadLines(dir.File("good.jsonl")).size(), 1u) << "the script is left as it was";
     std::filesystem::create_directory(dir.File("folder.jsonl"));
@@ -162,7 +162,7 @@ TEST(ReplayTest, TheGameRecordsAndReplaysToTheSameTrace) {
     test::TempDataDir dir;
     std::string script = dir.File("script.jsonl"), recording = dir.File("recording.jsonl");
     std::string data = dir.File("data");
-    Write(script,
+    WriteScript(script,
           "{\"t\":2.0,\"tap\":\"Canvas/TitleBanner\"}\n"
           "{\"t\":2.3,\"pointer\":\"down\",\"x\":540,\"y\":1500}\n"
           "{\"t\":2.4,\"pointer\":\"move\",\"x\":600,\"y\":1400}\n"
