@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <unordered_map>
+#include <numeric>
 
 #include "engine/graphics/Mesh.h"
 #include "render/UiVertex.h"
@@ -176,18 +176,10 @@ void main() {
 
 // A mesh buffer holds at most this many vertices of copies (a big mesh keeps fewer copies).
 constexpr std::uint32_t kMaxBufferVertices = 1u << 18;
+// The scratch room for uploads kept between them, in vertices.
+constexpr size_t kKeepScratch = 1u << 14;
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
-
-// A corner's bits hashed (big meshes, the battlefield's ground and scenery, have tens of
-// thousands of corners to match up once).
-struct CornerHash {
-    size_t operator()(const std::array<std::uint32_t, 7>& k) const {
-        std::uint64_t h = 0xCBF29CE484222325ull;
-        for (std::uint32_t w : k) h = (h ^ w) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-};
 }  // namespace
 
 GlesBackend::~GlesBackend() { Release(true); }
@@ -325,24 +317,32 @@ GlesBackend::MeshBuffer& GlesBackend::Prepare(const engine::Mesh& mesh, std::uin
     b.lastFrame = frame_;
     const std::uint32_t cap = static_cast<std::uint32_t>(maxInstances_);
     if (b.id && b.copies >= std::min({instances, cap, b.mostCopies})) return b;
-    // One copy's distinct corners, and its triangles as indices into them.
+    // One copy's distinct corners, and its triangles as indices into them: the corners that faces
+    // share (the same place, normal and colour) are found by sorting, each pointing at the first
+    // of its equals, so a big mesh (the battlefield's ground and scenery) needs little room for it.
     const auto& v = mesh.Vertices();
+    const std::uint32_t n = static_cast<std::uint32_t>(v.size());
     scratch_.clear();
     scratchIndices_.clear();
-    std::unordered_map<std::array<std::uint32_t, 7>, std::uint32_t, CornerHash> seen;
-    seen.reserve(v.size());
-    std::vector<std::uint32_t> corners;
-    corners.reserve(v.size());
-    for (const engine::MeshVertex& m : v) {
-        MeshBufferVertex x{m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z,
-                           PackColor(m.color), 0};
-        std::array<std::uint32_t, 7> key{};
-        std::memcpy(key.data(), &x, sizeof(std::uint32_t) * 7);
-        auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(scratch_.size()));
-        if (added) scratch_.push_back(x);
-        corners.push_back(it->second);
+    for (const engine::MeshVertex& m : v)
+        scratch_.push_back(
+            {m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z, PackColor(m.color), 0});
+    constexpr size_t kKey = offsetof(MeshBufferVertex, copy);  // the place, the normal and the colour
+    auto equal = [&](std::uint32_t a, std::uint32_t b) { return std::memcmp(&scratch_[a], &scratch_[b], kKey) == 0; };
+    std::vector<std::uint32_t> order(n), corners(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = std::memcmp(&scratch_[a], &scratch_[b], kKey);
+        return c < 0 || (c == 0 && a < b);
+    });
+    std::uint32_t unique = 0;
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t i = order[k];
+        const bool repeat = k > 0 && equal(order[k - 1], i);
+        corners[i] = repeat ? corners[order[k - 1]] : i;
+        unique += repeat ? 0 : 1;
     }
-    const std::uint32_t unique = static_cast<std::uint32_t>(scratch_.size());
+    order = {};
     const bool indexed = unique <= 65536;
     const std::uint32_t perCopy = indexed ? unique : static_cast<std::uint32_t>(v.size());
     std::uint32_t room = std::max<std::uint32_t>(1, kMaxBufferVertices / std::max<std::uint32_t>(perCopy, 1));
@@ -350,12 +350,19 @@ GlesBackend::MeshBuffer& GlesBackend::Prepare(const engine::Mesh& mesh, std::uin
     room = std::max<std::uint32_t>(room, 1);
     // Grow in doubling steps, so a crowd that gathers over a fight re-uploads a few times at most.
     const std::uint32_t want = std::min({std::max(instances, b.copies * 2), cap, room});
-    if (!indexed) {
-        scratch_.clear();  // every corner as it is
-        for (const engine::MeshVertex& m : v)
-            scratch_.push_back({m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z,
-                                PackColor(m.color), 0});
-    }
+    if (indexed) {
+        // The distinct corners in the order they first come, and every corner as its index.
+        std::uint32_t next = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (corners[i] == i) {
+                scratch_[next] = scratch_[i];
+                corners[i] = next++;
+            } else {
+                corners[i] = corners[corners[i]];
+            }
+        }
+        scratch_.resize(unique);
+    }  // else every corner as it is
     const size_t one = scratch_.size();
     scratch_.resize(one * want);
     for (std::uint32_t c = 1; c < want; ++c)
@@ -383,6 +390,11 @@ GlesBackend::MeshBuffer& GlesBackend::Prepare(const engine::Mesh& mesh, std::uin
     b.indexCount = static_cast<std::uint32_t>(v.size());
     b.copies = want;
     b.mostCopies = room;
+    // The room a big mesh needed is not kept for the meshes of units that follow.
+    if (scratch_.capacity() > kKeepScratch) {
+        scratch_ = {};
+        scratchIndices_ = {};
+    }
     return b;
 }
 

@@ -128,11 +128,11 @@ std::shared_ptr<const engine::Mesh> FieldTerrain::BuildMesh() const {
     const float roadHalf = field_.road ? field_.road->width * 0.5f + 1.5f : 0;
     // Fine where the cameras look (finest across the road), coarse out to the ground's ends.
     std::vector<float> xs;
-    for (float x : Lines(-kHalfWidth, -16, 16, kHalfWidth, 4, 1)) {
+    for (float x : Lines(-kHalfWidth, -16, 16, kHalfWidth, 5.5f, 1)) {
         xs.push_back(x);
         if (roadHalf > 0 && x >= -roadHalf - 1 && x < roadHalf) xs.push_back(x + 0.5f);
     }
-    const std::vector<float> zs = Lines(kNearZ, -10, 40, kFarZ, 4, 1);
+    const std::vector<float> zs = Lines(kNearZ, -10, 40, kFarZ, 6, 1);
     // Every corner's place and colour once.
     const std::size_t nx = xs.size(), nz = zs.size();
     std::vector<Vec3> points(nx * nz);

@@ -11,6 +11,8 @@ namespace scenes {
 namespace {
 // How deep a prop is sunk into the ground per unit of the slope under its reach.
 constexpr float kSinkPerSlope = 0.8f;
+// A face whose normal points this nearly straight down faces the ground.
+constexpr float kFacingDown = 0.99f;
 }  // namespace
 
 std::shared_ptr<const engine::Mesh> SceneryMesh::Build(const std::vector<PlacedProp>& props,
@@ -26,7 +28,15 @@ std::shared_ptr<const engine::Mesh> SceneryMesh::Build(const std::vector<PlacedP
                 shapes.push_back(s.shape);
                 shapes.back().color = FieldDressing::ShapeColor(s, field);
             }
-            mesh = engine::Mesh::FromShapes(shapes);
+            // The cameras look down on the field: faces turned to the ground (the flat bottoms of
+            // trunks, cones and stones) are never seen, and are left out.
+            const auto all = engine::Mesh::FromShapes(shapes);
+            std::vector<engine::MeshVertex> seen;
+            seen.reserve(all->Vertices().size());
+            for (std::size_t i = 0; i + 2 < all->Vertices().size(); i += 3)
+                if (all->Vertices()[i].normal.y > -kFacingDown)
+                    seen.insert(seen.end(), all->Vertices().begin() + i, all->Vertices().begin() + i + 3);
+            mesh = engine::Mesh::FromVertices(std::move(seen));
         }
         total += mesh->Vertices().size();
     }
