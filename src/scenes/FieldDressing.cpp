@@ -89,7 +89,7 @@ void Measure(FieldDressing::PropKind& kind) {
     }
 }
 
-void ReadColor(const JsonNode& n, engine::Color& out) {
+void ReadFieldColor(const JsonNode& n, engine::Color& out) {
     engine::Color c;
     if (n.Expect(n.Value() && n.Value()->is_string() && engine::ParseHexColor(n.Value()->get<std::string>(), c),
                  "a colour \"#RRGGBB\" or \"#RRGGBBAA\""))
@@ -165,15 +165,15 @@ void FieldDressing::ReadKinds(const JsonNode& node) {
 void FieldDressing::ReadField(const JsonNode& node, Field& out) {
     out.path = node.Path();
     node.Object(out, [](Fields& f, Field& d) {
-        ReadColor(f["haze"], d.haze);
+        ReadFieldColor(f["haze"], d.haze);
         f.Optional("palette").Members(
-            [&](const std::string& role, const JsonNode& value) { ReadColor(value, d.palette[role]); });
+            [&](const std::string& role, const JsonNode& value) { ReadFieldColor(value, d.palette[role]); });
         f.Optional("mute").Float(d.mute, kShare);
         f.Optional("jitter").Float(d.jitter, NumberLimits::Between(0, 0.5));
         f.Optional("grain").Float(d.grain, NumberLimits::Between(0, 0.3));
         f.Optional("patches").List(d.patches, [](const JsonNode& e, Patch& p) {
             e.Object(p, [](Fields& pf, Patch& p) {
-                ReadColor(pf["color"], p.color);
+                ReadFieldColor(pf["color"], p.color);
                 pf.Optional("size").Float(p.size, NumberLimits::Between(1, 60));
                 pf.Optional("cover").Float(p.cover, kShare);
             });
@@ -184,18 +184,18 @@ void FieldDressing::ReadField(const JsonNode& node, Field& out) {
         if (const JsonNode road = f.Optional("road"); road.IsPresent()) {
             d.road.emplace();
             road.Object(*d.road, [](Fields& rf, Road& r) {
-                ReadColor(rf["color"], r.color);
-                ReadColor(rf["edge"], r.edge);
+                ReadFieldColor(rf["color"], r.color);
+                ReadFieldColor(rf["edge"], r.edge);
                 rf.Optional("width").Float(r.width, NumberLimits::Between(0.5, 10));
                 rf.Optional("from").Float(r.from, kPlaceZ);
             });
         }
         f.Optional("worn").Object(d.worn, [](Fields& wf, Worn& w) {
-            ReadColor(wf["color"], w.color);
+            ReadFieldColor(wf["color"], w.color);
             wf["amount"].Float(w.amount, kShare);
         });
         f.Optional("hills").Object(d.hills, [](Fields& hf, Hills& h) {
-            if (const JsonNode c = hf.Optional("color"); c.IsPresent()) ReadColor(c, h.color.emplace());
+            if (const JsonNode c = hf.Optional("color"); c.IsPresent()) ReadFieldColor(c, h.color.emplace());
             hf.Optional("height").Float(h.height, NumberLimits::Between(0, 20));
             hf.Optional("size").Float(h.size, NumberLimits::Between(2, 60));
             hf.Optional("ridge").Float(h.ridge, NumberLimits::Between(0, 40));
