@@ -35,7 +35,19 @@ struct Document {
     std::vector<Target> targets;
     std::vector<std::string> menuFingers;
     const nlohmann::json* worldShapes = nullptr;
+    game::TutorialManager::FingerPose dieFinger;
+    std::vector<game::TutorialManager::FingerPose> slotFingers;
+    bool hasFieldMessage = false;
+    engine::Vec2 fieldMessage{};
+    float readingTime = 2.5f;
 };
+
+void ReadPose(const engine::JsonNode& node, game::TutorialManager::FingerPose& pose) {
+    node.Object(pose, [](engine::JsonNode::Fields& pf, game::TutorialManager::FingerPose& p) {
+        engine::OptionalVec2(pf, "offset", p.offset);
+        pf.Optional("rotation").Float(p.rotation);
+    });
+}
 
 // The parts of the layout file beyond its elements; `battle` says which parts the scene has.
 Document Read(PanelLayout& find, bool battle, std::vector<std::string>& errors) {
@@ -57,6 +69,14 @@ Document Read(PanelLayout& find, bool battle, std::vector<std::string>& errors) 
                 const engine::JsonNode shapes = wf["shapes"];
                 if (shapes.Expect(shapes.Value() && shapes.Value()->is_array(), "a list of shapes")) d.worldShapes = shapes.Value();
             });
+            ReadPose(f.Optional("dieFinger"), d.dieFinger);
+            f.Optional("slotFingers").List(d.slotFingers, ReadPose);
+            const engine::JsonNode field = f.Optional("fieldMessage");
+            d.hasFieldMessage = field.IsPresent();
+            field.Object(d.fieldMessage, [](engine::JsonNode::Fields& mf, engine::Vec2& at) {
+                engine::OptionalVec2(mf, "pos", at);
+            });
+            f.Optional("readingTime").Float(d.readingTime, engine::NumberLimits::AtLeast(0));
         } else {
             f["mainMenuFingers"].List(d.menuFingers, [](const engine::JsonNode& node, std::string& path) {
                 node.Text(path, engine::JsonNode::TextRule::NonEmpty);
@@ -120,7 +140,11 @@ game::TutorialManager& Build(engine::Scene& scene, const SceneAssets& assets, co
 
     auto& view = object.AddComponent<game::TutorialView>();
     manager.tutorialView = &view;
+    manager.dieFinger = d.dieFinger;
+    manager.slotFingers = d.slotFingers;
+    manager.readingTime = d.readingTime;
     view.bobDuration = d.bob.duration;
+    if (d.hasFieldMessage) view.fieldMessagePosition = d.fieldMessage;
     view.fingerGo = find.Object(kFinger);
     view.messagePanel = find.Object(kPanel);
     view.messageText = find.Get<engine::Text>(std::string(kPanel) + "/Window/Text", "a text");

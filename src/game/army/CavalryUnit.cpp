@@ -6,6 +6,7 @@
 #include "game/army/PlayerArmyManager.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -58,6 +59,8 @@ void CavalryUnit::OnTap() {
     BeforeSendOut();
     CrossRanks();
     leavingRanks_ = true;
+    GameManager* hub = playerArmyManager ? playerArmyManager->GetGameManager() : nullptr;
+    if (TutorialManager* tutorial = hub ? hub->GetTutorialManager() : nullptr) tutorial->ShowHorseFinger(false, {});
     MovingBoth();
     if (soldierSound) soldierSound->PlayMovingSound();
     CancelInvoke("ControlStopAttacking");

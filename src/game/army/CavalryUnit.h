@@ -20,6 +20,8 @@
 // brings a melee horse home (its arrival steps: the last stretch is a 0.5 s glide), so it is at its
 // place before a tap can send it out again.
 //
+// A horse sent out ends the tutorial's horse lesson.
+//
 // Trace: "cavalry_sent" when a tap sends the horse out, "cavalry_home" when it is back at home;
 // both with "soldierType".
 #pragma once

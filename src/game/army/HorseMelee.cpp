@@ -2,10 +2,8 @@
 
 #include "engine/scene/CloneMap.h"
 #include "game/army/PlayerArmyManager.h"
-#include "game/battle/GameManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/I_Enemy.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -57,11 +55,7 @@ void HorseMelee::CallBack() {
     if (soldierMovement) soldierMovement->SetDestinationToInitialPosition();
 }
 
-void HorseMelee::BeforeSendOut() {
-    GameManager* hub = playerArmyManager ? playerArmyManager->GetGameManager() : nullptr;
-    if (TutorialManager* tutorial = hub ? hub->GetTutorialManager() : nullptr) tutorial->ShowHorseFinger(false, {0, 0, 0});
-    isEscaping = false;
-}
+void HorseMelee::BeforeSendOut() { isEscaping = false; }
 
 void HorseMelee::ArrivedHome() {
     isEscaping = false;

@@ -4,8 +4,7 @@
 // taken on the horse's side of the enemy, not along the horse's heading: a horse standing past the
 // line with the enemy behind it would otherwise gallop for ever at a point beyond the enemy, and
 // the gallop would keep cutting off its attack before the blow. Called back by a tap it
-// escapes home ignoring enemies; at the end of the fight it is tweened home at once. Sending one out
-// ends the tutorial's horse hint.
+// escapes home ignoring enemies; at the end of the fight it is tweened home at once.
 #pragma once
 
 #include "engine/core/Handle.h"

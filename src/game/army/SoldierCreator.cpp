@@ -11,7 +11,6 @@
 #include "game/army/SoldierLocator.h"
 #include "game/battle/GameManager.h"
 #include "game/flow/BattleManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -120,9 +119,6 @@ engine::Vec3 SoldierCreator::SpawnSoldier(SoldierType type, PlayerArmyManager* p
 
     TraceCreated(*unit, i);
     SoldierStatusSequence(enableDuration, *unit);
-    if (Is(width, 1) && Is(length, 2) && playerArmyManager && playerArmyManager->GetGameManager())
-        if (TutorialManager* tutorial = playerArmyManager->GetGameManager()->GetTutorialManager())
-            tutorial->ShowHorseFinger(true, position);
     return position;
 }
 

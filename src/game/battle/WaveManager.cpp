@@ -89,6 +89,7 @@ void WaveManager::SaveWave() {
         if (battle) battle->SetGameContinue(1);
     }
     runtime().trace().Emit("checkpoint_saved", {{"waveCounter", currentWaveCounter}});
+    if (TutorialManager* t = gameManager ? gameManager->GetTutorialManager() : nullptr) t->ShowCheckpointMessage();
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 // the money, the wave counter, the boss state and "GameContinues" = 1 are stored last, in one write
 // of the preference store. If a file cannot be written the checkpoint is not stored at all. The
 // money stored holds the boss fight's reward, which the display pays only when the panel comes up:
-// a battle continued from the checkpoint ends with the money of one played through.
+// a battle continued from the checkpoint ends with the money of one played through. A checkpoint
+// stored shows the tutorial's checkpoint lesson.
 #pragma once
 
 #include "engine/core/Component.h"

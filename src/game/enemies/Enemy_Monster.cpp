@@ -16,7 +16,6 @@
 #include "game/puzzle/PuzzlePanelManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/HapticManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -75,7 +74,7 @@ engine::Sequence Enemy_Monster::DieSequence(bool endsFight, bool wins) {
 }
 
 // The last wave's end: the battle is won. What it stores ("MoneyAmount", "GameContinues" 0, the
-// wave keys, the tutorial's and the conquest of the battle's country) lands in one write of the
+// wave keys and the conquest of the battle's country) lands in one write of the
 // preference store, before the army and dice store files are deleted: a kill in between leaves no
 // battle to continue, never a mix, and the conquest is kept however the game is closed after it.
 void Enemy_Monster::Victory() {
@@ -83,7 +82,6 @@ void Enemy_Monster::Victory() {
     if (!hub) return;
     {
         engine::Preferences::Batch together(runtime().prefs());
-        if (TutorialManager* tutorial = hub->GetTutorialManager()) tutorial->SaveSecondPhaseFinished_Battle();
         if (UI_Manager* ui = hub->GetUI_Manager()) ui->SetVictory();
         if (MoneyManager* money = hub->GetMoneyManager()) money->SaveMoneyAmount();
         if (const LevelManager* level = hub->GetLevelManager(); level && level->worldMap)

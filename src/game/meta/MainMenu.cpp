@@ -112,6 +112,7 @@ void MainMenu::Battle() {
 }
 
 void MainMenu::Upgrade() {
+    if (tutorialManager) tutorialManager->HideFingerMainMenu(0);  // the upgrade tab is open
     ShowTarget(false);
     if (mainMenuView) mainMenuView->SetBackgroundOfButton_Upgrade();
     ShowBattleButton(false);

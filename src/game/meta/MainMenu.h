@@ -3,10 +3,11 @@
 // target country to the battle state and loads the battle.
 //
 // Play flies the map camera to the target country (0.25 s; a press during the flight flies no
-// second time) and then shows the battle button; battle stores the tutorial's main-menu phase as
-// over, takes the target's country index into the battle state and leaves through the loading
-// screen; upgrade opens the upgrade panel and freezes the map; options tidies the menu (the options
-// panel opens itself on the same button). The shop button does nothing.
+// second time) and then shows the battle button; battle lets the tutorial end its main-menu phase,
+// takes the target's country index into the battle state and leaves through the loading screen;
+// upgrade opens the upgrade panel, freezes the map and takes the tutorial's finger off the upgrade
+// tab; options tidies the menu (the options panel opens itself on the same button). The shop
+// button does nothing.
 #pragma once
 
 #include "engine/core/Component.h"

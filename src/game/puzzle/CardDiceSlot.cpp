@@ -72,7 +72,7 @@ void CardDiceSlot::PutDiceOnSlot() {
     if (d->GetDiceNumber() >= diceNumber) {
         DiceReleaseHelper(*d);
         if (TutorialManager* t = gameManager->GetTutorialManager()) {
-            t->ShowFinger(2);
+            t->ShowCardFilledMessage();
             t->EnableSpecialSlot();
         }
         return;

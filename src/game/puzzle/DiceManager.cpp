@@ -51,11 +51,7 @@ void DiceManager::SetCurrentDice(Dice* dice) {
     currentDice = dice;
     if (!dice || !gameManager) return;
     if (HapticManager* h = gameManager->GetHapticManager()) h->VibratePop();
-    if (TutorialManager* t = gameManager->GetTutorialManager()) {
-        t->ShowFinger_CardDiceSlot(1);
-        t->ShowFinger_CardExactDiceSlot();
-        t->ShowFinger_SpecialSlot(4);
-    }
+    if (TutorialManager* t = gameManager->GetTutorialManager()) t->DiePickedUp(dice->GetDiceNumber());
 }
 
 void DiceManager::ClearDiceHolderPosition(int index) {

@@ -86,6 +86,8 @@ public:
     // The 5+ slot has taken a die: one special roll is owed to it until DiceRoller_Special makes it
     // (or the turn ends).
     void OweSpecialRoll() { ++specialRollsOwed_; }
+    // A die the 5+ slot has taken still waits for its roll: more dice are on their way.
+    bool IsSpecialRollOwed() const { return specialRollsOwed_ > 0; }
 
     // How many turns have ended: work that a turn started and that is due after it ends (a special
     // roll earned just before End turn) checks it and lets go.

@@ -98,8 +98,8 @@ void DiceStore::DropTest() {
         if (carried && item.storedDice == carried && Holds(item)) {
             runtime().trace().Emit("die_dropped", {{"number", carried->GetDiceNumber()}, {"target", "store"}});
             runtime().trace().Emit("die_stored", {{"number", carried->GetDiceNumber()}, {"slot", item.slotIndex}});
+            if (TutorialManager* t = gameManager ? gameManager->GetTutorialManager() : nullptr) t->DieStored();
         }
-        if (TutorialManager* t = gameManager ? gameManager->GetTutorialManager() : nullptr) t->ShowFinger(3);
         if (AudioManager::Instance) AudioManager::Instance->Play_SoundFx(SoundType::DICESLOT);
         if (HapticManager::Instance) HapticManager::Instance->VibratePop();
         return;

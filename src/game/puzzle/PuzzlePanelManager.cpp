@@ -37,12 +37,14 @@ void PuzzlePanelManager::ArrivedDown() {
     if (!gameManager) return;
     if (WaveManager* waves = gameManager->GetWaveManager()) waves->SetWavePanel(true);
     if (PlayerArmyManager* army = gameManager->GetPlayerArmyManager()) army->OnCavalryCanMove_Invoke();
+    if (TutorialManager* t = gameManager->GetTutorialManager()) t->FightStarted();
 }
 
 void PuzzlePanelManager::MovePuzzlePanelUp() {
     up_ = true;
     MoveTo(puzzlePanel_UpHolder, &PuzzlePanelManager::ArrivedUp);
     if (gameManager && gameManager->GetWaveManager()) gameManager->GetWaveManager()->SetWaveMoney();
+    if (TutorialManager* t = gameManager ? gameManager->GetTutorialManager() : nullptr) t->PuzzleTurnStarted();
     if (battleCamera) battleCamera->priority = kStandbyPriority;
     if (puzzleCamera) puzzleCamera->priority = kLivePriority;
 }
@@ -56,7 +58,6 @@ void PuzzlePanelManager::ArrivedUp() {
     }
     if (WaveManager* waves = gameManager->GetWaveManager()) waves->SetWavePanel(false);
     if (PlayerArmyManager* army = gameManager->GetPlayerArmyManager()) army->OnCavalryComeBack_Invoke();
-    if (TutorialManager* t = gameManager->GetTutorialManager()) t->ShowPictureMessagePanel(6);
 }
 
 void PuzzlePanelManager::RemapReferences(const engine::CloneMap& map) {

@@ -1,6 +1,8 @@
 // Switches the battle between its two phases: the puzzle phase (the panel up, the puzzle camera
 // live) and the fight phase (the panel down, the battle camera live). The live camera changes at
-// once; the wave panel, the cavalry and the next turn's deal wait for the panel's arrival.
+// once; the wave panel, the cavalry and the next turn's deal wait for the panel's arrival. The
+// tutorial hears of both: a fight begins at the panel's arrival down, the puzzle returns as the
+// panel leaves for up.
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"

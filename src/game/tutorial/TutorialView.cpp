@@ -12,7 +12,7 @@ engine::Vec3 RestOf(const engine::GameObject& go) {
     return go.transform().LocalPosition();
 }
 
-void Place(engine::GameObject& go, engine::Vec3 at) {
+void PutAt(engine::GameObject& go, engine::Vec3 at) {
     if (engine::RectTransform* r = go.rect())
         r->anchoredPosition = {at.x, at.y};
     else
@@ -72,16 +72,17 @@ void TutorialView::StartBobStep(size_t index) {
         .tweens()
         .Float(go, from, 1.0f - from, bobDuration,
                [target, rest, offset](float v) {
-                   if (engine::GameObject* o = target.Get()) Place(*o, rest + offset * v);
+                   if (engine::GameObject* o = target.Get()) PutAt(*o, rest + offset * v);
                })
         .SetEase(engine::Ease::InOutSine);
 }
 
-void TutorialView::SetFingerPosition(engine::Vec3 position, engine::Transform* parent) {
+void TutorialView::SetFingerPosition(engine::Vec3 position, engine::Transform* parent, float rotation) {
     engine::GameObject* finger = fingerGo.Get();
     if (!finger) return;
     if (parent && finger->transform().Parent() != parent) finger->transform().SetParent(parent, false);
     if (engine::RectTransform* r = finger->rect()) r->anchoredPosition = {position.x, position.y};
+    finger->transform().SetLocalEulerAngles({0, 0, rotation});
 }
 
 void TutorialView::SetFingerPosition_MainMenu(int index) {
@@ -93,17 +94,33 @@ void TutorialView::DisableMainMenuFingers() {
     for (const auto& f : mainMenuFingers) SetActive(f, false);
 }
 
-void TutorialView::Open(const std::string& message, bool withPicture) {
+void TutorialView::Open(const std::string& message, bool withPicture, Place place) {
     SetActive(messagePicture, withPicture);
+    PlaceMessagePanel(place);
     SetActive(messagePanel, true);
     if (engine::Text* t = messageText.Get()) t->text = message;
+    messageOpenedAt_ = runtime().time().time;
 }
 
-void TutorialView::OpenMessagePanel(const std::string& message) { Open(message, false); }
+void TutorialView::PlaceMessagePanel(Place place) {
+    engine::RectTransform* r = messagePanel ? messagePanel->rect() : nullptr;
+    if (!r) return;
+    if (!restMessagePosition_) restMessagePosition_ = r->anchoredPosition;
+    r->anchoredPosition = place == Place::Field && fieldMessagePosition ? *fieldMessagePosition : *restMessagePosition_;
+}
 
-void TutorialView::OpenPicturedMessagePanel(const std::string& message) { Open(message, true); }
+void TutorialView::OpenMessagePanel(const std::string& message, Place place) { Open(message, false, place); }
+
+void TutorialView::OpenPicturedMessagePanel(const std::string& message) { Open(message, true, Place::Rest); }
 
 void TutorialView::CloseMessagePanel() { SetActive(messagePanel, false); }
+
+bool TutorialView::IsMessagePanelOpen() const {
+    const engine::GameObject* panel = messagePanel.Get();
+    return panel && panel->ActiveSelf();
+}
+
+double TutorialView::MessagePanelOpenFor() const { return runtime().time().time - messageOpenedAt_; }
 
 void TutorialView::ShowWorldFingerGo(bool isEnabled, engine::Vec3 targetPosition) {
     engine::GameObject* world = worldFingerGo.Get();

@@ -184,8 +184,8 @@ TEST(ShippedConfigTest, TheUpgradeTrackCyclesTheFourStatsAtRisingPrices) {
 
 TEST(ShippedConfigTest, TheTutorialHasATextForEveryMessageItShows) {
     const GameConfig& config = Shipped();
-    // The battle shows messages 0 to 4 with fingers, 5 for the horse hint and 6 with a picture.
-    for (int i = 0; i <= 6; ++i) EXPECT_FALSE(config.tutorialMessageData.GetMessage(i).empty()) << i;
-    // The main menu shows messages 0 and 1 after a conquest and an upgrade.
-    for (int i = 0; i <= 1; ++i) EXPECT_FALSE(config.mainMenuTutorialMessageData.GetMessage(i).empty()) << i;
+    // The battle shows one message for each of its nine lessons (TutorialManager.h).
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(config.tutorialMessageData.GetMessage(i).empty()) << i;
+    // The main menu shows messages 0 and 1 after a conquest and an upgrade, 2 at Play.
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(config.mainMenuTutorialMessageData.GetMessage(i).empty()) << i;
 }

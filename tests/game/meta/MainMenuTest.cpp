@@ -1,6 +1,7 @@
 // The main menu's conductor and its continue panel, on the real menu: the panel opens exactly when
 // a battle is in progress; yes leaves for it, no and close throw it away and keep everything else;
-// play offers the battle button, battle stores the tutorial's menu phase and leaves for the battle;
+// play offers the battle button, battle leaves for the battle (the tutorial's menu phase stays
+// open until its upgrade lesson has been shown);
 // the upgrade tab hides the battle button and freezes the map.
 #include <gtest/gtest.h>
 
@@ -96,9 +97,9 @@ TEST(MainMenuTest, PlayOffersTheBattleWhichStoresTheMenuPhaseAndLeavesForTheBatt
     EXPECT_FALSE(map->canMove) << "the map is frozen under the upgrade panel";
     f.Tap("Canvas/TabBar/PlayButton");
     f.Seconds(0.3);
-    EXPECT_EQ(f.rt().prefs().GetInt("MainMenuPhaseFinished"), 0);
     f.Tap("Canvas/BattleButton");
-    EXPECT_EQ(f.rt().prefs().GetInt("MainMenuPhaseFinished"), 1) << "stored on every battle press";
+    EXPECT_EQ(f.rt().prefs().GetInt("MainMenuPhaseFinished"), 0)
+        << "the menu's upgrade lesson, after the first conquest, is still to come";
     EXPECT_TRUE(game::Loader::ToBattleScene());
     f.Seconds(4);
     EXPECT_EQ(f.rt().ActiveScene().Name(), "GameScene");

@@ -11,7 +11,6 @@
 #include "game/puzzle/DiceStore.h"
 #include "game/puzzle/PuzzleTurn.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/TutorialView.h"
 
 using test::kFrame;
 using test::PuzzleTurn;
@@ -171,21 +170,15 @@ TEST(DiceStoreTest, ADieLetGoWhereTheStoreCannotTakeItGoesBackHome) {
     }
 }
 
-TEST(DiceStoreTest, EveryReleaseOverAStoreSlotPointsTheTutorialThereWithSoundAndVibration) {
+TEST(DiceStoreTest, EveryReleaseOverAStoreSlotGivesSoundAndVibration) {
     PuzzleTurn f;
     f.DealAndRoll();
     const auto sounds = f.Events("sound").size();
     const auto vibrations = f.Events("vibrate").size();
     game::Dice* five = f.Die(5);
     f.DropOn(five, SlotAt(f, 0));
-    game::TutorialManager& tutorial = *f.hub().GetTutorialManager();
-    EXPECT_TRUE(tutorial.fingerTargetHolders.at(3).isTargeted);
-    engine::GameObject* finger = tutorial.tutorialView->GetFingerGo();
-    ASSERT_NE(finger, nullptr);
-    EXPECT_TRUE(finger->ActiveSelf());
-    const engine::Vec2 tip = PuzzleTurn::At(*finger), slot = SlotAt(f, 0);
-    EXPECT_NEAR(tip.x, slot.x, 30);
-    EXPECT_NEAR(tip.y, slot.y, 30);
+    EXPECT_FALSE(f.hub().GetTutorialManager()->fingerTargetHolders.at(3).isTargeted)
+        << "the store's lesson comes when a die has no use, not after a die is parked";
     // A refused die gets the same feedback.
     f.DropOn(f.Die(3), SlotAt(f, 0));
     EXPECT_EQ(f.Events("die_dropped").back()["target"], "none");

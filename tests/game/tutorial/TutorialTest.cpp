@@ -81,45 +81,43 @@ TEST(TutorialTest, FingerAndMessageLeaveTheButtonsBeneathThemPlayable) {
     EXPECT_TRUE(f.FingerShown());
 }
 
-TEST(TutorialTest, TheFirstPhaseWalksThroughCardSlotPictureExactSlotAndSpecialSlot) {
+TEST(TutorialTest, EachFingerTargetComesWithItsOwnLessonOnceAScene) {
     TutorialFixture f;
     auto& t = f.tutorial();
     f.Hints();
-    t.ShowFinger_CardDiceSlot(1);
+    t.ShowFinger_CardDiceSlot(1);  // no die in hand: on the target
     EXPECT_EQ(f.FingerParent(), f.Holder(1).Parent()->Parent());
     EXPECT_EQ(f.MessageText(), f.Message(1));
+    t.ShowCardFilledMessage();
+    EXPECT_FALSE(f.FingerShown()) << "the card message talks about the card just filled";
+    EXPECT_EQ(f.MessageText(), f.Message(2));
     t.ShowFinger(2);
     t.ShowFinger(2);
-    EXPECT_EQ(f.Hints(), (Hints{"first_battle: finger 1", "first_battle: message 1", "first_battle: finger 2",
-                                "first_battle: message 2"}))
-        << "each target once a scene";
+    EXPECT_EQ(f.MessageText(), f.Message(7)) << "End turn's finger comes with End turn's lesson";
+    EXPECT_EQ(f.Hints(), (Hints{"first_battle: finger 1", "first_battle: message 1", "first_battle: message 2",
+                                "first_battle: finger 2", "first_battle: message 7"}))
+        << "each lesson once a scene";
 
-    // Before the pictured message: no exact-slot finger, and the special slot stays closed.
-    t.ShowFinger_CardExactDiceSlot();
+    // The 5+ lesson waits for a card slot filled in this scene (the slot tells the tutorial).
+    t.ShowFinger(4);
+    EXPECT_TRUE(f.Hints().empty());
     t.EnableSpecialSlot();
-    t.ShowFinger_SpecialSlot(4);
+    t.ShowFinger(4);
+    EXPECT_EQ(f.Hints(), (Hints{"first_battle: finger 4", "first_battle: message 4"}));
+
     t.ShowPictureMessagePanel(5);
     EXPECT_TRUE(f.Hints().empty());
-
     t.ShowPictureMessagePanel(6);
     EXPECT_TRUE(f.Shown(std::string(kMessage) + "/Window/Picture"));
     EXPECT_EQ(f.MessageText(), f.Message(6));
     t.ShowPictureMessagePanel(6);
     EXPECT_EQ(f.Hints(), (Hints{"first_battle: message 6"}));
-
-    // After it: the exact-slot finger on every pick-up, without a message or a picture.
-    t.ShowFinger_CardExactDiceSlot();
-    t.ShowFinger_CardExactDiceSlot();
-    EXPECT_FALSE(f.MessageShown());
-    EXPECT_EQ(f.FingerAt(), f.Holder(1).rect()->anchoredPosition);
-    t.EnableSpecialSlot();
-    t.ShowFinger_SpecialSlot(4);
-    EXPECT_EQ(f.MessageText(), f.Message(4));
+    t.ShowFinger(3);
     EXPECT_FALSE(f.Shown(std::string(kMessage) + "/Window/Picture")) << "a plain message hides the picture";
-    EXPECT_EQ(f.Hints(), (Hints{"first_battle: finger on exact slot", "first_battle: finger on exact slot",
-                                "first_battle: finger 4", "first_battle: message 4"}));
+    EXPECT_EQ(f.Hints(), (Hints{"second_battle: finger 3", "second_battle: message 3"}));
+    EXPECT_EQ(f.rt().prefs().GetInt("StoreLessonFinished_Battle"), 1);
 
-    // The special slot used: the phase is over in this scene.
+    // The 5+ slot used: the walking finger stops in this scene.
     t.FinishFirstPhase();
     EXPECT_FALSE(f.FingerShown());
     EXPECT_FALSE(f.MessageShown());
@@ -129,7 +127,7 @@ TEST(TutorialTest, TheFirstPhaseWalksThroughCardSlotPictureExactSlotAndSpecialSl
     EXPECT_FALSE(f.FingerShown());
 }
 
-TEST(TutorialTest, TheHorseHintShowsAtEachNewHorseUntilOneIsSentOff) {
+TEST(TutorialTest, TheHorseLessonShowsUntilAHorseIsSentOutAndThatIsStored) {
     TutorialFixture f;
     auto& t = f.tutorial();
     f.Hints();
@@ -140,11 +138,13 @@ TEST(TutorialTest, TheHorseHintShowsAtEachNewHorseUntilOneIsSentOff) {
     EXPECT_TRUE(world->ActiveInHierarchy());
     EXPECT_EQ(world->transform().Position(), (engine::Vec3{2, 0, -3}));
     EXPECT_EQ(f.MessageText(), f.Message(5));
+    EXPECT_EQ(f.rt().prefs().GetInt("SecondPhaseFinished_Battle"), 0);
     t.ShowHorseFinger(false, {});
     EXPECT_FALSE(world->ActiveSelf());
     EXPECT_FALSE(f.MessageShown());
+    EXPECT_EQ(f.rt().prefs().GetInt("SecondPhaseFinished_Battle"), 1);
     t.ShowHorseFinger(true, {0, 0, 0});
-    EXPECT_FALSE(world->ActiveSelf()) << "over for this scene";
+    EXPECT_FALSE(world->ActiveSelf()) << "over for good";
     EXPECT_EQ(f.Hints(), (Hints{"second_battle: horse finger", "second_battle: message 5"}));
 }
 
@@ -159,6 +159,7 @@ TEST(TutorialTest, AStoredPhaseSilencesItsCallsFromTheNextSceneOnButNotInThisOne
         auto& t = f.tutorial();
         t.ShowPictureMessagePanel(6);
         t.ShowFinger(2);
+        t.ShowCheckpointMessage();
         t.ShowFinger_CardExactDiceSlot();
         t.ShowFinger({1, 1, 0}, &f.At(test::kPanelPath + "DiceArea")->transform());
         t.ShowFingerMainMenu(0);
@@ -177,7 +178,19 @@ TEST(TutorialTest, AStoredPhaseSilencesItsCallsFromTheNextSceneOnButNotInThisOne
     EXPECT_EQ(f.rt().prefs().GetInt("FirstPhaseFinished_Battle"), 1);
     EXPECT_EQ(f.rt().prefs().GetInt("SecondPhaseFinished_Battle"), 1);
     f.tutorial().ShowFinger(2);
-    EXPECT_EQ(f.MessageText(), f.Message(2));
+    EXPECT_EQ(f.MessageText(), f.Message(7));
+}
+
+TEST(TutorialTest, TheStoreLessonKeepsItsOwnKeyWhateverThePhasesSay) {
+    TutorialFixture f("GameScene", true, true, true);
+    f.Hints();
+    f.tutorial().ShowFinger(3);
+    EXPECT_EQ(f.Hints(), (Hints{"second_battle: finger 3", "second_battle: message 3"})) << "phases all stored";
+    EXPECT_EQ(f.rt().prefs().GetInt("StoreLessonFinished_Battle"), 1);
+    f.rt().LoadSceneNow("GameScene");
+    f.Frames(1);
+    f.tutorial().ShowFinger(3);
+    EXPECT_TRUE(f.Hints().empty()) << "stored: never again";
 }
 
 TEST(TutorialTest, AMessageWithoutTextOpensAnEmptyPanel) {
@@ -204,29 +217,38 @@ TEST(TutorialTest, TheFingersBobAroundWhereTheyRest) {
     EXPECT_LT(highest - lowest, 60.0f) << "and gently";
 }
 
-TEST(TutorialTest, TheMainMenuShowsOneReadyPlacedFingerAndTheConquestMessages) {
+TEST(TutorialTest, TheMainMenuTeachesTheUpgradesAfterTheFirstConquestAndThenItsPhaseIsOver) {
     TutorialFixture f("MainMenu");
     auto& t = f.tutorial();
     f.Hints();
-    t.ShowFingerMainMenu(0);
+    // Before the upgrade lesson a purchase teaches nothing, and the battle button stores nothing.
+    t.ShowFingerMainMenu(1);
+    t.SaveMainMenuPhaseFinished_Battle();
+    EXPECT_TRUE(f.Hints().empty());
+    EXPECT_EQ(f.rt().prefs().GetInt("MainMenuPhaseFinished"), 0);
+
+    t.ShowFingerMainMenu(0);  // the first menu after the first conquest
     EXPECT_TRUE(f.Shown("Canvas/TutorialFinger/Upgrade"));
     EXPECT_EQ(f.MessageText(), f.Message(0));
-    t.ShowFingerMainMenu(1);
+    t.HideFingerMainMenu(0);  // the upgrade tab opened
     EXPECT_FALSE(f.Shown("Canvas/TutorialFinger/Upgrade"));
+    t.ShowFingerMainMenu(1);  // the first purchase
     EXPECT_TRUE(f.Shown("Canvas/TutorialFinger/Play"));
     EXPECT_EQ(f.MessageText(), f.Message(1));
-    t.ShowFingerMainMenu(2);
+    t.ShowFingerMainMenu(2);  // Play
+    EXPECT_FALSE(f.Shown("Canvas/TutorialFinger/Play"));
     EXPECT_TRUE(f.Shown("Canvas/TutorialFinger/Battle"));
-    EXPECT_FALSE(f.MessageShown()) << "the battle button's finger comes alone";
+    EXPECT_EQ(f.MessageText(), f.Message(2)) << "the battle button's finger comes with its message";
     t.ShowFingerMainMenu(0);
-    t.ShowFinger(1);  // the battle's messages never open in the menu
+    t.ShowFinger(1);  // the battle's lessons never open in the menu
     EXPECT_EQ(f.Hints(), (Hints{"main_menu: finger 0", "main_menu: message 0", "main_menu: finger 1",
-                                "main_menu: message 1", "main_menu: finger 2"}));
+                                "main_menu: message 1", "main_menu: finger 2", "main_menu: message 2"}));
     t.SaveMainMenuPhaseFinished_Battle();
     EXPECT_EQ(f.rt().prefs().GetInt("MainMenuPhaseFinished"), 1);
 
     TutorialFixture done("MainMenu", true);
     done.tutorial().ShowFingerMainMenu(0);
+    done.tutorial().ShowFingerMainMenu(2);
     EXPECT_FALSE(done.Shown("Canvas/TutorialFinger"));
     EXPECT_FALSE(done.MessageShown());
 }
