@@ -32,15 +32,15 @@ struct LessonLook {
 
 // By lesson, in the order of TutorialManager::Lesson.
 constexpr LessonLook kLessons[TutorialManager::kLessonCount] = {
-    {0, kFirstBattlePhase, false},   // Roll
-    {1, kFirstBattlePhase, false},   // CardSlot
-    {-1, kFirstBattlePhase, false},  // CardFilled
-    {3, kSecondBattlePhase, false},  // Store
-    {4, kFirstBattlePhase, false},   // SpecialSlot
-    {-1, kSecondBattlePhase, true},  // Horse (the finger in the field)
-    {-1, kFirstBattlePhase, false},  // ExactSlot
-    {2, kFirstBattlePhase, false},   // EndTurn
-    {-1, kFirstBattlePhase, true},   // Checkpoint
+    {0, kFirstBattlePhase, false},    // Roll
+    {1, kFirstBattlePhase, false},    // CardSlot
+    {-1, kFirstBattlePhase, false},   // CardFilled
+    {3, kSecondBattlePhase, false},   // Store
+    {4, kFirstBattlePhase, false},    // SpecialSlot
+    {-1, kSecondBattlePhase, false},  // Horse (the finger in the field; the message over the wave panel)
+    {-1, kFirstBattlePhase, false},   // ExactSlot
+    {2, kFirstBattlePhase, false},    // EndTurn
+    {-1, kFirstBattlePhase, true},    // Checkpoint
 };
 
 const LessonLook& LookOf(Lesson lesson) { return kLessons[static_cast<size_t>(lesson)]; }

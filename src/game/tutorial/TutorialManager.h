@@ -17,8 +17,9 @@
 //   8 Checkpoint  the first boss's death, once its checkpoint is stored
 // Lessons 3, 4, 6 and 7 come when the turn at rest shows their moment (read every frame, see
 // TurnLessons), one at a time; one that finds another message open leaves it `readingTime`
-// seconds to be read first. Messages 5 and 8 open where the field is in view (8 moves to the
-// message's place of rest when the puzzle comes back). Between the lessons the finger walks with
+// seconds to be read first. Message 8 opens between the fight's wave panel and its banners, and
+// moves to the message's place of rest when the puzzle comes back; message 5 opens at that place
+// of rest (over the wave panel, clear of the banners, the army and the King). Between the lessons the finger walks with
 // the first battle's dice: onto each die that lands, where the finger leaves every dealt card in
 // sight (finger on die), and with each die picked up onto an exact slot that takes it (finger on
 // exact slot, once the exact slot's lesson has been shown), until a die is let go over the 5+ slot.

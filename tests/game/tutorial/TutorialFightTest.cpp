@@ -1,6 +1,7 @@
 // The tutorial's lessons of the fight on the real battle: the horse lesson waits for a fight with
 // a horse that can be sent out and ends, for good, when one is sent; the checkpoint lesson comes
-// with the checkpoint stored, where the field is in view, and stays readable when the puzzle returns.
+// with the checkpoint stored, in the field's place for messages, and stays readable (moved to the
+// puzzle's place) when the puzzle returns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +59,6 @@ TEST(TutorialFightTest, TheHorseLessonComesAtTheFightsStartOverAHorseAndEndsWhen
     engine::GameObject& world = *f.view().worldFingerGo;
     EXPECT_TRUE(world.ActiveInHierarchy());
     EXPECT_EQ(world.transform().Position(), f.Horse()->GetPosition()) << "over the horse";
-    ASSERT_TRUE(f.view().fieldMessagePosition.has_value());
-    EXPECT_EQ(f.MessageAt(), *f.view().fieldMessagePosition) << "where the field is in view";
     EXPECT_EQ(f.rt().prefs().GetInt("SecondPhaseFinished_Battle"), 0);
 
     f.Horse()->OnTap();

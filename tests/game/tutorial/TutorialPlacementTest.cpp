@@ -1,8 +1,9 @@
 // Where the tutorial's hints stand on the real screens: a finger never covers the text or number
 // it points at (its hand, drawn from the finger's sprite recipe, and its ring, over a whole bob),
 // and the message box covers neither the King nor what its message talks about: in the puzzle the
-// whole puzzle panel (the cards, the dice, the slots and the buttons), in a fight the horse and the
-// checkpoint's wave panel, in the main menu the tab or button it points to.
+// whole puzzle panel (the cards, the dice, the slots and the buttons), in a fight the horse and its
+// finger, the checkpoint's wave panel and the fight's banners, in the main menu the tab or button
+// it points to.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -308,11 +309,23 @@ TEST(TutorialPlacementTest, TheMessageBoxCoversNeitherTheKingNorWhatItTalksAbout
         for (game::I_Soldier* s : f.hub().GetPlayerArmyManager()->GetSoldierList())
             if (auto* h = dynamic_cast<game::CavalryUnit*>(s)) horse = h;
         ASSERT_NE(horse, nullptr);
-        EXPECT_FALSE(box.Meets(KingOnScreen(f.rt()))) << box;
+        const Area king = KingOnScreen(f.rt());
+        const std::vector<std::string> banners = {"Canvas/NewWaveBanner", "Canvas/BossWaveBanner",
+                                                  "Canvas/CheckpointBanner"};
+        EXPECT_FALSE(box.Meets(king)) << box;
         EXPECT_FALSE(box.Meets(OnScreen(f.rt(), horse->gameObject()))) << box << " over the horse";
+        EXPECT_FALSE(box.Meets(OnScreen(f.rt(), *f.tutorial().tutorialView->worldFingerGo)))
+            << box << " over its finger";
+        for (const std::string& banner : banners)
+            EXPECT_FALSE(box.Meets(AreaOf(Find(f.rt(), banner)))) << box << " over " << banner;
         f.tutorial().ShowCheckpointMessage();
-        EXPECT_FALSE(AreaOf(f.Panel()).Meets(AreaOf(Find(f.rt(), "Canvas/WavePanel"))))
-            << "the checkpoint's wave panel";
+        const Area checkpoint = AreaOf(f.Panel());
+        EXPECT_FALSE(checkpoint.Meets(AreaOf(Find(f.rt(), "Canvas/WavePanel")))) << "the checkpoint on the wave panel";
+        EXPECT_FALSE(checkpoint.Meets(king)) << checkpoint;
+        // The boss's death shows the checkpoint's banner; the boss wave's banner played out when
+        // that wave began, and a fight's next banner comes with the puzzle's return, which moves
+        // the message.
+        EXPECT_FALSE(checkpoint.Meets(AreaOf(Find(f.rt(), "Canvas/CheckpointBanner")))) << checkpoint;
     }
 }
 
