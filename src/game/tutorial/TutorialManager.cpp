@@ -100,10 +100,12 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnUpdate() {
-    if (GameManager* hub = InBattle() ? GameManager::Instance : nullptr) TeachTurn(*hub);
+    if (GameManager* hub = Hub()) TeachTurn(*hub);
 }
 
 bool TutorialManager::InBattle() const { return InScene(Loader::Name(Loader::Scene::GameScene)); }
+
+GameManager* TutorialManager::Hub() const { return InBattle() ? GameManager::Instance : nullptr; }
 
 bool TutorialManager::CanTeach(Lesson lesson) const {
     if (IsTaught(lesson) || !InBattle()) return false;
@@ -208,9 +210,9 @@ void TutorialManager::ShowFinger(int targetHolderIndex) {
 }
 
 const CardDiceSlot* TutorialManager::SlotTaking(int number, bool exactOnly) const {
-    const GameManager* hub = GameManager::Instance;
+    const GameManager* hub = Hub();
     const CardManager* cards = hub ? hub->GetCardManager() : nullptr;
-    if (!cards || !InBattle()) return nullptr;
+    if (!cards) return nullptr;
     for (const Card* card : cards->Cards()) {
         if (!card->IsCardGoActive() || card->HasTaken() || !card->cardView) continue;
         for (const CardDiceSlot* slot : {card->cardView->dice_1_Slot.Get(), card->cardView->dice_2_Slot.Get()})
@@ -246,7 +248,7 @@ bool TutorialManager::ClearOfCards(const engine::Transform& parent, engine::Vec2
                                    const Card* own) const {
     const TutorialView* view = tutorialView.Get();
     const engine::GameObject* finger = view ? view->GetFingerGo() : nullptr;
-    const GameManager* hub = GameManager::Instance;
+    const GameManager* hub = Hub();
     const CardManager* cards = hub ? hub->GetCardManager() : nullptr;
     if (!finger || !cards) return true;
     // The box of the finger's parts (their rectangles, turned as they are, at rest and bobbed
@@ -287,7 +289,7 @@ bool TutorialManager::ClearOfCards(const engine::Transform& parent, engine::Vec2
 }
 
 std::optional<int> TutorialManager::CarriedNumber() const {
-    const GameManager* hub = InBattle() ? GameManager::Instance : nullptr;
+    const GameManager* hub = Hub();
     const Dice* carried = hub && hub->GetDiceManager() ? hub->GetDiceManager()->GetCurrentDice() : nullptr;
     if (!carried) return std::nullopt;
     return carried->GetDiceNumber();
@@ -335,7 +337,7 @@ void TutorialManager::DiePickedUp(int number) {
 }
 
 void TutorialManager::ShowFinger_SpecialSlot(int targetHolderIndex) {
-    const GameManager* hub = InBattle() ? GameManager::Instance : nullptr;
+    const GameManager* hub = Hub();
     const std::optional<TurnLessons::Turn> turn = hub ? TurnLessons::Read(*hub) : std::nullopt;
     if (!turn || !TurnLessons::Fits(TurnLessons::Lesson::SpecialSlot, *turn)) return;
     if (LookOf(Lesson::SpecialSlot).finger == targetHolderIndex) TeachAtTarget(Lesson::SpecialSlot);
@@ -387,7 +389,7 @@ void TutorialManager::ShowPictureMessagePanel(int index) {
 
 void TutorialManager::FightStarted() {
     if (!CanTeach(Lesson::Horse)) return;
-    const GameManager* hub = GameManager::Instance;
+    const GameManager* hub = Hub();
     const PlayerArmyManager* army = hub ? hub->GetPlayerArmyManager() : nullptr;
     if (!army) return;
     for (const I_Soldier* soldier : army->GetSoldierList()) {

@@ -153,6 +153,8 @@ private:
     enum class Pointing { Nothing, Target, Die, Slot };
 
     bool InBattle() const;
+    // The battle's hub, in the battle.
+    GameManager* Hub() const;
     // Whether the lesson may still be shown in this scene.
     bool CanTeach(Lesson lesson) const;
     // Opens the lesson's message (traced) and marks it taught.
