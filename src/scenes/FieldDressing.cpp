@@ -182,13 +182,15 @@ void FieldDressing::ReadField(const JsonNode& node, Field& out) {
             f.Optional("patches").Fault("has " + std::to_string(d.patches.size()) + " patches, at most " +
                                         std::to_string(kMostPatches));
         if (const JsonNode road = f.Optional("road"); road.IsPresent()) {
-            d.road.emplace();
-            road.Object(*d.road, [](Fields& rf, Road& r) {
+            // Read into a local: clang cannot build a nested struct with member defaults in place.
+            Road read;
+            road.Object(read, [](Fields& rf, Road& r) {
                 ReadFieldColor(rf["color"], r.color);
                 ReadFieldColor(rf["edge"], r.edge);
                 rf.Optional("width").Float(r.width, NumberLimits::Between(0.5, 10));
                 rf.Optional("from").Float(r.from, kPlaceZ);
             });
+            d.road = read;
         }
         f.Optional("worn").Object(d.worn, [](Fields& wf, Worn& w) {
             ReadFieldColor(wf["color"], w.color);
